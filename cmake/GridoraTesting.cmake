@@ -1,0 +1,17 @@
+# gridora_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable under CTest. Window tests run on Qt's offscreen platform, and a
+# hanging test is cut off instead of stalling the run.
+function(gridora_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT GRIDORA_TESTS)
+    return()
+  endif()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GRIDORA_BIN_DIR=${GRIDORA_RUNTIME_DIR}")
+endfunction()

@@ -1,0 +1,76 @@
+// TvxIniFile: an INI text file held open and in memory as an ordered list of line records,
+// with typed access by section and key.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lib/ivx_array.h"
+#include "pm/pmdef.h"
+
+enum TIniLineKind : std::int16_t { ikSection = 1, ikKey = 2, ikComment = 4, ikBlank = 8 };
+
+struct TIniLine {
+    std::string name;   // section name, key name or whole comment text
+    std::string value;  // a key line's value; empty otherwise
+    std::int16_t kind;
+};
+
+// Errors are thrown as this type; the object is the message text.
+using TIniError = std::string;
+
+class TvxIniFile {
+public:
+    // Opens (creating if missing) and reads the file; throws TIniError.
+    explicit TvxIniFile(const std::string& path);
+    explicit TvxIniFile(const char* path);
+    TvxIniFile(const TvxIniFile&) = delete;
+    TvxIniFile& operator=(const TvxIniFile&) = delete;
+
+    // Slot 0. Closes the file. Writing back is Release()'s job: an object destroyed without
+    // Release() (for example while an exception unwinds) leaves the file as it was.
+    virtual ~TvxIniFile();
+
+    virtual std::int16_t IsReadOnly() const;
+    virtual std::int32_t FindSection(const std::string& section, bool create);
+    virtual std::int32_t AddSection(const std::string& section);
+    virtual std::int32_t FindKey(const std::string& section, const std::string& key, bool create);
+    virtual std::int32_t InsertKey(std::int32_t index, const std::string& key);
+    virtual bool SectionExists(const std::string& section);
+    virtual std::int32_t DeleteSection(const std::string& section);
+    virtual std::string GetString(const std::string& section, const std::string& key,
+                                  const std::string& def);
+    virtual void SetString(const std::string& section, const std::string& key,
+                           const std::string& value);
+    virtual std::int32_t GetInt(const std::string& section, const std::string& key,
+                                std::int32_t def);
+    virtual void SetInt(const std::string& section, const std::string& key, std::int32_t value);
+    virtual std::int32_t GetHex(const std::string& section, const std::string& key,
+                                std::int32_t def);
+    virtual void SetHex(const std::string& section, const std::string& key, std::int32_t value);
+    virtual int GetBool(const std::string& section, const std::string& key, int def);
+    virtual void SetBool(const std::string& section, const std::string& key, int value);
+    virtual double GetDouble(const std::string& section, const std::string& key, double def);
+    virtual void SetDouble(const std::string& section, const std::string& key, double value);
+    virtual void GetBinary(const std::string& section, const std::string& key, void* out,
+                           std::uint32_t count);
+    virtual void SetBinary(const std::string& section, const std::string& key, const void* in,
+                           std::uint32_t count);
+
+    // The release: writes the file back when a setter ran and the file is writable, then
+    // closes it. Throws TIniError ("DosWrite error!") when the write-back fails; the file then
+    // keeps its old contents. Callers call it inside the region that catches TIniError.
+    void Release();
+
+private:
+    void Load();
+    void Flush();
+    void Close();
+
+    HFILE hFile = 0;
+    std::uint32_t contentsSize = 0;
+    std::string fileName;
+    std::int16_t readOnly = 0;
+    std::int16_t modified = 0;
+    TIvxPtrArray<TIniLine> lines{100};
+};
