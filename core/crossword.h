@@ -1,0 +1,88 @@
+// TCrossword: one puzzle in memory - sizes, kind, colour table and the cell matrix.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/cell_pos.h"
+#include "lib/ivx_array.h"
+
+class TvxIniFile;
+
+// A cell: colour value in bits 0-7, clue mark in bits 8-15, signed number in bits 16-31.
+using TCell = std::uint32_t;
+using TCellRow = TIvxArray<TCell>;
+using TCellMatrix = TIvxPtrArray<TCellRow>;
+// Colour values 0..15; position 0 is undecided, 1 empty, 2 and up the ink colours.
+using TColourTable = TIvxArray<std::int16_t>;
+
+// Load flags, combined by OR.
+enum TLoadFlags : int {
+    lfGrid = 1,        // section "Grid" must exist
+    lfResult = 2,      // cells come from "Result", which must exist
+    lfHeaderOnly = 4,  // sizes and colours only; no grid is built
+};
+
+class TCrossword {
+public:
+    TCrossword();
+    ~TCrossword();
+    TCrossword(const TCrossword&) = delete;
+    TCrossword& operator=(const TCrossword&) = delete;
+
+    // Back to the empty state; cwType and isSolved keep their values.
+    void Clear();
+    // Builds a matrix of undecided cells, first appending source's entries to the colour
+    // table when given. Expects an empty model. False when memory runs out; the model is then
+    // empty again.
+    bool InitGrid(std::int16_t rowCount, std::int16_t colCount, std::int16_t fixedRowCount,
+                  std::int16_t fixedColCount, const TColourTable* source = nullptr);
+
+    // Cell accessors; positions must lie inside the matrix and are not checked.
+    std::uint8_t GetColour(std::int16_t row, std::int16_t col) const { return Cell(row, col) & 0xFF; }
+    void SetColour(std::int16_t row, std::int16_t col, std::int16_t colour) {
+        Store(row, col, (Cell(row, col) & ~TCell{0xFF}) | (static_cast<TCell>(colour) & 0xFF));
+    }
+    std::uint8_t GetMark(std::int16_t row, std::int16_t col) const { return (Cell(row, col) >> 8) & 0xFF; }
+    void SetMark(std::int16_t row, std::int16_t col, std::int16_t mark) {
+        Store(row, col, (Cell(row, col) & ~TCell{0xFF00}) | ((static_cast<TCell>(mark) & 0xFF) << 8));
+    }
+    std::int16_t GetNumber(std::int16_t row, std::int16_t col) const {
+        return static_cast<std::int16_t>(Cell(row, col) >> 16);
+    }
+    void SetNumber(std::int16_t row, std::int16_t col, std::int16_t number) {
+        Store(row, col, (Cell(row, col) & 0xFFFF) | (static_cast<TCell>(static_cast<std::uint16_t>(number)) << 16));
+    }
+    TCell GetCell(std::int16_t row, std::int16_t col) const { return Cell(row, col); }
+
+    // Position of the first table entry equal to colour, or ivxFail (-1 in 16 bits).
+    std::int32_t ColourPos(std::int16_t colour) const { return colours->Find(colour); }
+    TAreaKind AreaOf(const TCellPos& pos) const;
+
+    // The puzzle file (lfGrid, lfResult, lfHeaderOnly); false leaves the model empty.
+    bool LoadFile(const std::string& name, int flags);
+    // Writes the matrix to "Grid" when asGrid is non-zero, else to "Result".
+    bool SaveFile(const std::string& name, int asGrid);
+
+    // Read directly by the window code.
+    TCellMatrix* grid = nullptr;
+    std::int16_t cwType = 0;
+    std::int16_t rows = 2;
+    std::int16_t cols = 2;
+    std::int16_t fixedRows = 1;
+    std::int16_t fixedCols = 1;
+    std::int16_t colourCount = 0;
+    TColourTable* colours;
+    std::uint16_t isLoaded = 0;
+    std::uint16_t isModified = 0;
+    std::uint16_t isSolved = 0;
+
+private:
+    TCell Cell(std::int16_t row, std::int16_t col) const { return *grid->At(row)->At(col); }
+    void Store(std::int16_t row, std::int16_t col, TCell cell) {
+        *grid->At(row)->At(col) = cell;
+        isModified = 1;
+    }
+    bool ReadPuzzle(TvxIniFile& ini, int flags);
+    void WritePuzzle(TvxIniFile& ini, int asGrid);
+};
