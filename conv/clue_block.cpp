@@ -1,0 +1,36 @@
+// ReadClueBlock: clue bytes up to 0xFD, 0xFF ends a line, 0xFE ends the line and the block.
+#include "conv/clue_block.h"
+
+#include <new>
+
+namespace {
+
+constexpr int endOfLine = 0xFF;
+constexpr int endOfBlock = 0xFE;
+
+}  // namespace
+
+bool ReadClueBlock(std::FILE* in, TIvxArray<std::string>& lines, std::int32_t maxLines,
+                   std::int32_t maxClues, TClueBlock& block) {
+    block = TClueBlock{};
+    std::string line;
+    // Counted past maxClues without storing, so an overlong line costs no memory and one that
+    // the end of the file cuts off is discarded like any other unfinished line.
+    std::int32_t clueCount = 0;
+    for (;;) {
+        const int byte = std::getc(in);
+        if (byte == EOF) return true;
+        if (byte != endOfLine && byte != endOfBlock) {
+            if (clueCount < maxClues) line.push_back(static_cast<char>(byte));
+            if (clueCount <= maxClues) ++clueCount;
+            continue;
+        }
+        if (clueCount > maxClues || block.lineCount >= maxLines) return false;
+        if (clueCount > block.longestLine) block.longestLine = static_cast<std::int16_t>(clueCount);
+        ++block.lineCount;
+        if (lines.Append(line) == ivxFail) throw std::bad_alloc();
+        line.clear();
+        clueCount = 0;
+        if (byte == endOfBlock) return true;
+    }
+}

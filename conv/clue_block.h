@@ -1,0 +1,19 @@
+// ReadClueBlock: reads one block of clue lines from an EJP file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "lib/ivx_array.h"
+
+struct TClueBlock {
+    std::int16_t lineCount = 0;
+    std::int16_t longestLine = 0;
+};
+
+// Reads one block from the stream's position and appends its lines to the list. Returns
+// false, with the block unfinished, as soon as a finished line holds more than maxClues clues
+// or the block more than maxLines lines. Throws std::bad_alloc when the list cannot grow.
+bool ReadClueBlock(std::FILE* in, TIvxArray<std::string>& lines, std::int32_t maxLines,
+                   std::int32_t maxClues, TClueBlock& block);

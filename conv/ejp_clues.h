@@ -1,0 +1,28 @@
+// TEjpClues: the clue lines of one EJP file and the counts that size the puzzle made from it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lib/ivx_array.h"
+
+// The counts are 16-bit, so no count and no sum of two may pass this.
+constexpr std::int32_t ejpMaxCount = 32767;
+
+struct TEjpClues {
+    // One string per line, one character per clue byte.
+    TIvxArray<std::string> columnLines{100};
+    TIvxArray<std::string> rowLines{100};
+    std::int16_t longestColumn = 0;  // becomes fixedRows
+    std::int16_t columnCount = 0;
+    std::int16_t longestRow = 0;  // becomes fixedCols
+    std::int16_t rowCount = 0;
+
+    void Clear() {
+        columnLines.Clear();
+        rowLines.Clear();
+        longestColumn = columnCount = longestRow = rowCount = 0;
+    }
+    std::int16_t Rows() const { return static_cast<std::int16_t>(longestColumn + rowCount); }
+    std::int16_t Cols() const { return static_cast<std::int16_t>(longestRow + columnCount); }
+};

@@ -1,0 +1,30 @@
+// ReadEjpFile: the magic, then the column block, then the row block.
+#include "conv/ejp_reader.h"
+
+#include <cstring>
+
+#include "conv/clue_block.h"
+
+TEjpRead ReadEjpFile(std::FILE* in, TEjpClues& clues) {
+    clues.Clear();
+    char magic[4];
+    if (std::fread(magic, 1, sizeof magic, in) != sizeof magic) return TEjpRead::tooShort;
+    if (std::memcmp(magic, "EJP0", sizeof magic) != 0) return TEjpRead::badMagic;
+    std::fseek(in, 4, SEEK_SET);
+
+    TClueBlock columns;
+    if (!ReadClueBlock(in, clues.columnLines, ejpMaxCount, ejpMaxCount, columns))
+        return TEjpRead::tooLarge;
+    clues.longestColumn = columns.longestLine;
+    clues.columnCount = columns.lineCount;
+
+    // rows = longest column + row count and cols = longest row + column count must stay
+    // 16-bit, so the column block leaves the row block only what remains.
+    TClueBlock rows;
+    if (!ReadClueBlock(in, clues.rowLines, ejpMaxCount - columns.longestLine,
+                       ejpMaxCount - columns.lineCount, rows))
+        return TEjpRead::tooLarge;
+    clues.longestRow = rows.longestLine;
+    clues.rowCount = rows.lineCount;
+    return TEjpRead::ok;
+}

@@ -1,0 +1,46 @@
+// gdrconv: converts every .ejp file that matches a mask into a .gdr puzzle file beside it.
+#include <cstdio>
+#include <string>
+
+#include "conv/convert_file.h"
+#include "conv/file_names.h"
+#include "pm/dos/pmdos.h"
+
+namespace {
+
+// Read-only and archived: ordinary files, without directories, hidden or system files.
+constexpr ULONG searchAttributes = FILE_READONLY | FILE_ARCHIVED;
+
+void ConvertMatches(const std::string& mask, TEjpClues& clues) {
+    const std::string prefix = DirectoryPrefix(mask);
+    HDIR dir = HDIR_CREATE;
+    FILEFINDBUF3 found{};
+    ULONG count = 1;
+    APIRET rc = DosFindFirst(mask.c_str(), &dir, searchAttributes, &found, sizeof found, &count,
+                             FIL_STANDARD);
+    if (rc != NO_ERROR) return;
+    while (rc == NO_ERROR) {
+        const std::string name = found.achName;
+        std::printf("File %s: ", name.c_str());
+        const std::string outcome = ConvertEjpFile(prefix + name, OutputPath(prefix, name), clues);
+        std::fputs(outcome.c_str(), stdout);
+        count = 1;
+        rc = DosFindNext(dir, &found, sizeof found, &count);
+    }
+    DosFindClose(dir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TEjpClues clues;
+    std::printf("gdrconv: converts .ejp->.gdr puzzle files\n");
+    std::printf("Compiled on %s at %s\n", __DATE__, __TIME__);
+    if (argc < 2) {
+        std::printf("Usage  : gdrconv <filemask>\n");
+        std::printf("Example: gdrconv *.ejp\n");
+        return 0;
+    }
+    ConvertMatches(argv[1], clues);
+    return 0;
+}

@@ -1,0 +1,41 @@
+// FillPuzzleRow: cell records of colour position, mark and 16-bit number, low byte first.
+#include "conv/puzzle_row.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr std::uint8_t emptyClue = 1;  // colour positions: 0 undecided, 1 empty, 2 ink
+constexpr std::uint8_t inkedClue = 2;
+
+// Cell c holds clue k of line, or is an empty clue cell when k is negative.
+void SetClueCell(std::uint8_t* row, std::int32_t c, const std::string& line, std::int32_t k) {
+    std::uint8_t* cell = row + 4 * c;
+    if (k < 0) {
+        cell[0] = emptyClue;
+        return;
+    }
+    cell[0] = inkedClue;
+    cell[2] = static_cast<std::uint8_t>(line[static_cast<std::size_t>(k)]);
+}
+
+}  // namespace
+
+void FillPuzzleRow(const TEjpClues& clues, std::int32_t r, std::vector<std::uint8_t>& row) {
+    const std::int32_t fixedRows = clues.longestColumn;
+    const std::int32_t fixedCols = clues.longestRow;
+    std::memset(row.data(), 0, row.size());
+    if (r < fixedRows) {
+        for (std::int32_t c = fixedCols; c < clues.Cols(); ++c) {
+            const std::string& line = clues.columnLines[c - fixedCols];
+            const auto length = static_cast<std::int32_t>(line.size());
+            SetClueCell(row.data(), c, line, r - (fixedRows - length));
+        }
+        return;
+    }
+    const std::string& line = clues.rowLines[r - fixedRows];
+    const auto length = static_cast<std::int32_t>(line.size());
+    for (std::int32_t c = 0; c < fixedCols; ++c)
+        SetClueCell(row.data(), c, line, c - (fixedCols - length));
+}

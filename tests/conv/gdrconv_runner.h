@@ -1,0 +1,43 @@
+// Test support: runs the built gdrconv in a fresh temporary directory and handles its files.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TRunResult {
+    std::string banner;  // the first two lines
+    std::string report;  // everything after them
+    int status = -1;
+};
+
+// A fresh directory under the system's temporary directory, removed with all it holds.
+class TScratchDir {
+public:
+    TScratchDir();
+    ~TScratchDir();
+    TScratchDir(const TScratchDir&) = delete;
+    TScratchDir& operator=(const TScratchDir&) = delete;
+
+    const std::string& Path() const { return path; }
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+
+private:
+    std::string path;
+};
+
+// Runs gdrconv with these arguments in directory cwd.
+TRunResult RunGdrconv(const std::string& cwd, const std::vector<std::string>& args);
+
+std::string Bytes(std::initializer_list<int> bytes);
+// "EJP0" followed by the given bytes.
+std::string Ejp(std::initializer_list<int> bytes);
+
+// A new puzzle file as the converter writes it, CR LF line ends, rows given as hex digits.
+std::string PuzzleText(int rows, int cols, int fixedRows, int fixedCols,
+                       const std::vector<std::string>& gridRows);
+
+void WriteBytes(const std::string& path, const std::string& bytes);
+// The file's bytes, or nothing when it does not exist.
+std::optional<std::string> ReadBytes(const std::string& path);

@@ -1,0 +1,65 @@
+// gdrconv over existing, read-only and uncreatable output files.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <regex>
+
+#include "tests/conv/gdrconv_runner.h"
+
+namespace {
+
+const std::string input = Ejp({0x01, 0xFE, 0x02, 0xFE});
+
+TEST(OutputFile, ExistingFileIsUpdatedAndKeepsItsOtherLines) {
+    TScratchDir dir;
+    WriteBytes(dir / "in.ejp", input);
+    WriteBytes(dir / "in.gdr",
+               "; my notes\n[Main]\nrows=99\nauthor=me\n\n[Result]\nRow0=ffffffff\n[Grid]\n"
+               "Row0=12345678\nRow7=87654321\n");
+    const TRunResult run = RunGdrconv(dir.Path(), {"in.ejp"});
+    EXPECT_EQ(run.report, "File in.ejp: Done.\n");
+    EXPECT_EQ(ReadBytes(dir / "in.gdr"),
+              "; my notes\r\n[Main]\r\nrows=2\r\nauthor=me\r\n\r\ncwType=0\r\ncols=2\r\n"
+              "fixedRows=1\r\nfixedCols=1\r\nisSolved=0\r\n"
+              "[Result]\r\nRow0=ffffffff\r\n"
+              "[Grid]\r\nRow0=0000000002000100\r\nRow7=87654321\r\nRow1=0200020000000000\r\n"
+              "[Colour]\r\nColours=3\r\nColour0=15\r\nColour1=0\r\nColour2=7\r\n");
+}
+
+TEST(OutputFile, SecondRunGivesTheSameFile) {
+    TScratchDir dir;
+    WriteBytes(dir / "in.ejp", input);
+    WriteBytes(dir / "in.gdr", "[Result]\r\nRow0=ffffffff\r\n");
+    const TRunResult first = RunGdrconv(dir.Path(), {"*.ejp"});
+    const std::optional<std::string> once = ReadBytes(dir / "in.gdr");
+    const TRunResult second = RunGdrconv(dir.Path(), {"*.ejp"});
+    EXPECT_EQ(first.report, "File in.ejp: Done.\n");
+    EXPECT_EQ(second.report, "File in.ejp: Done.\n");
+    ASSERT_TRUE(once.has_value());
+    EXPECT_EQ(ReadBytes(dir / "in.gdr"), once);
+}
+
+TEST(OutputFile, ReadOnlyFileStaysAsItWasAndReportsDone) {
+    TScratchDir dir;
+    WriteBytes(dir / "in.ejp", input);
+    const std::string old = "[Main]\nrows=99\n";
+    WriteBytes(dir / "in.gdr", old);
+    chmod((dir / "in.gdr").c_str(), 0444);
+    const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"});
+    EXPECT_EQ(run.report, "File in.ejp: Done.\n");
+    EXPECT_EQ(ReadBytes(dir / "in.gdr"), old);
+}
+
+TEST(OutputFile, UnwritableDirectoryReportsTheOpenError) {
+    TScratchDir dir;
+    WriteBytes(dir / "in.ejp", input);
+    chmod(dir.Path().c_str(), 0555);
+    const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"});
+    EXPECT_TRUE(std::regex_match(run.report,
+                                 std::regex("File in\\.ejp: Exception: DosOpen\\(\\) error: [0-9]+\n")))
+        << run.report;
+    EXPECT_EQ(ReadBytes(dir / "in.gdr"), std::nullopt);
+}
+
+}  // namespace
