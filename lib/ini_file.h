@@ -60,12 +60,17 @@ public:
     // The release: writes the file back when a setter ran and the file is writable, then
     // closes it. Throws TIniError ("DosWrite error!") when the write-back fails; the file then
     // keeps its old contents. Callers call it inside the region that catches TIniError.
+    // The file is closed afterwards in either case; a second call does nothing.
     void Release();
 
 private:
     void Load();
+    void ReadLines();
     void Flush();
     void Close();
+    std::int32_t InsertLine(std::int32_t index, const std::string& name, std::int16_t kind);
+    const std::string* FindValue(const std::string& section, const std::string& key);
+    void StoreValue(const std::string& section, const std::string& key, std::string value);
 
     HFILE hFile = 0;
     std::uint32_t contentsSize = 0;

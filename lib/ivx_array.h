@@ -20,6 +20,15 @@ public:
     std::int32_t Count() const { return count; }
     std::int32_t Capacity() const { return capacity; }
 
+    // Makes room for at least room slots in one step, so that a caller who knows many
+    // elements are coming avoids the linear growth's repeated copying. The growth step stays
+    // as it was. False leaves the array unchanged.
+    bool Reserve(std::int32_t room) {
+        if (room <= capacity) return true;
+        if (room >= ivxFail) return false;
+        return Resize(room);
+    }
+
 protected:
     TIvxSlots(std::int32_t room, std::uint32_t elementSize)
         : elemSize(elementSize), growth(room > 0 ? room : 0) {
@@ -34,12 +43,17 @@ protected:
     bool Grow() {
         const std::int64_t wanted = static_cast<std::int64_t>(capacity) + growth;
         if (growth <= 0 || wanted >= ivxFail) return false;
-        void** bigger = new (std::nothrow) void*[static_cast<std::size_t>(wanted)];
+        return Resize(static_cast<std::int32_t>(wanted));
+    }
+
+    // Moves the slots into a new array of room slots, room above capacity.
+    bool Resize(std::int32_t room) {
+        void** bigger = new (std::nothrow) void*[static_cast<std::size_t>(room)];
         if (!bigger) return false;
         if (capacity > 0) std::memcpy(bigger, items, sizeof(void*) * static_cast<std::size_t>(capacity));
         delete[] items;
         items = bigger;
-        capacity = static_cast<std::int32_t>(wanted);
+        capacity = room;
         return true;
     }
 

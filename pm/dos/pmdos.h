@@ -12,9 +12,11 @@ constexpr APIRET ERROR_TOO_MANY_OPEN_FILES = 4;
 constexpr APIRET ERROR_ACCESS_DENIED = 5;
 constexpr APIRET ERROR_INVALID_HANDLE = 6;
 constexpr APIRET ERROR_NOT_ENOUGH_MEMORY = 8;
+constexpr APIRET ERROR_NOT_SAME_DEVICE = 17;
 constexpr APIRET ERROR_NO_MORE_FILES = 18;
 constexpr APIRET ERROR_WRITE_FAULT = 29;
 constexpr APIRET ERROR_READ_FAULT = 30;
+constexpr APIRET ERROR_GEN_FAILURE = 31;
 constexpr APIRET ERROR_SHARING_VIOLATION = 32;
 constexpr APIRET ERROR_FILE_EXISTS = 80;
 constexpr APIRET ERROR_INVALID_PARAMETER = 87;
@@ -23,7 +25,9 @@ constexpr APIRET ERROR_DISK_FULL = 112;
 constexpr APIRET ERROR_BUFFER_OVERFLOW = 111;
 constexpr APIRET ERROR_FILENAME_EXCED_RANGE = 206;
 constexpr APIRET ERROR_INVALID_NAME = 123;
+constexpr APIRET ERROR_INVALID_LEVEL = 124;
 constexpr APIRET ERROR_MOD_NOT_FOUND = 126;
+constexpr APIRET ERROR_NEGATIVE_SEEK = 131;
 constexpr APIRET ERROR_BAD_FORMAT = 11;
 
 // File attributes. A file without any write permission bit counts as FILE_READONLY,
@@ -127,7 +131,8 @@ APIRET DosClose(HFILE hFile);
 APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfo, ULONG cbInfoBuf);
 APIRET DosDelete(PCSZ pszFile);
 // Renames source over target in one step; the result keeps target's permission bits when
-// target existed.
+// target existed. A symbolic link named as target is itself replaced: callers that mean the
+// link's file resolve it first with FIL_QUERYFULLNAME.
 APIRET DosReplaceFile(PCSZ pszSource, PCSZ pszTarget);
 
 // Directory search. The mask's last component may hold '*' and '?'; entries whose attributes
