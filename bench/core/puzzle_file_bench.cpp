@@ -1,0 +1,151 @@
+// LoadFile and SaveFile against reading and hex-decoding, and writing, the same bytes by hand.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/crossword.h"
+
+namespace {
+
+const std::string& WorkDir() {
+    static const std::string dir = [] {
+        char pattern[] = "/tmp/gridora-bench-core-XXXXXX";
+        if (!mkdtemp(pattern)) std::abort();
+        return std::string(pattern);
+    }();
+    return dir;
+}
+
+// A colour puzzle with an n x n grid and clue bands of n / 5 + 3 lines.
+void BuildPuzzle(TCrossword& p, std::int16_t n) {
+    TColourTable table(16);
+    for (std::int16_t v : {15, 0, 4, 2, 9, 11}) table.Append(v);
+    const std::int16_t fixed = static_cast<std::int16_t>(n / 5 + 3);
+    if (!p.InitGrid(static_cast<std::int16_t>(n + fixed), static_cast<std::int16_t>(n + fixed), fixed, fixed, &table))
+        std::abort();
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (std::int16_t r = 0; r < p.rows; ++r)
+        for (std::int16_t c = 0; c < p.cols; ++c) {
+            if (r < fixed && c < fixed) continue;
+            p.SetColour(r, c, table[static_cast<std::int32_t>(next() % 6)]);
+            if (r < fixed || c < fixed) p.SetNumber(r, c, static_cast<std::int16_t>(next() % 20));
+        }
+}
+
+std::string ReadAll(const std::string& path) {
+    std::string text;
+    const int fd = open(path.c_str(), O_RDONLY);
+    struct stat info;
+    if (fd < 0 || fstat(fd, &info) != 0) std::abort();
+    text.resize(static_cast<std::size_t>(info.st_size));
+    if (read(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
+    close(fd);
+    return text;
+}
+
+// The puzzle file of size n, written once per run.
+const std::string& PuzzlePath(std::int16_t n) {
+    static std::string paths[3];
+    std::string& path = paths[n == 25 ? 0 : n == 100 ? 1 : 2];
+    if (path.empty()) {
+        path = WorkDir() + "/p" + std::to_string(n) + ".gdr";
+        TCrossword p;
+        BuildPuzzle(p, n);
+        if (!p.SaveFile(path, 1)) std::abort();
+    }
+    return path;
+}
+
+int Nibble(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+// The baseline of a load: read the bytes and turn every row value into cells.
+std::size_t ReadAndDecode(const std::string& path, std::vector<TCell>& cells) {
+    const std::string text = ReadAll(path);
+    std::size_t count = 0;
+    for (std::size_t at = text.find("\nRow"); at != std::string::npos; at = text.find("\nRow", at + 1)) {
+        std::size_t digit = text.find('=', at) + 1;
+        const std::size_t end = text.find('\r', digit);
+        for (; digit + 8 <= end; digit += 8) {
+            TCell cell = 0;
+            for (int b = 0; b < 4; ++b)
+                cell |= static_cast<TCell>(Nibble(text[digit + 2 * b]) << 4 | Nibble(text[digit + 2 * b + 1])) << (8 * b);
+            if (count < cells.size()) cells[count] = cell;
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The baseline of a save: the same bytes written to a new file and flushed to disk.
+void WriteBytes(const std::string& path, const std::string& text) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
+    fsync(fd);
+    close(fd);
+}
+
+template <typename Operation>
+double Seconds(Operation operation) {
+    const auto start = std::chrono::steady_clock::now();
+    operation();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Times operation and baseline in turn; the figure is the operation's time, the counter
+// "ratio" its total against the baseline's.
+template <typename Operation, typename Baseline>
+void AgainstBaseline(benchmark::State& state, Operation operation, Baseline baseline) {
+    double operationTotal = 0;
+    double baselineTotal = 0;
+    for (auto _ : state) {
+        baselineTotal += Seconds(baseline);
+        const double seconds = Seconds(operation);
+        operationTotal += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["ratio"] = operationTotal / baselineTotal;
+}
+
+void BM_LoadFile(benchmark::State& state) {
+    const std::int16_t n = static_cast<std::int16_t>(state.range(0));
+    const std::string& path = PuzzlePath(n);
+    std::vector<TCell> cells(static_cast<std::size_t>((n + n / 5 + 3) * (n + n / 5 + 3)));
+    TCrossword puzzle;
+    AgainstBaseline(
+        state, [&] { benchmark::DoNotOptimize(puzzle.LoadFile(path, lfGrid)); },
+        [&] { benchmark::DoNotOptimize(ReadAndDecode(path, cells)); });
+}
+
+void BM_SaveFile(benchmark::State& state) {
+    const std::int16_t n = static_cast<std::int16_t>(state.range(0));
+    const std::string text = ReadAll(PuzzlePath(n));
+    const std::string target = WorkDir() + "/save.gdr";
+    const std::string baselineTarget = WorkDir() + "/baseline.gdr";
+    TCrossword puzzle;
+    if (!puzzle.LoadFile(PuzzlePath(n), lfGrid)) std::abort();
+    AgainstBaseline(
+        state,
+        [&] {
+            unlink(target.c_str());
+            benchmark::DoNotOptimize(puzzle.SaveFile(target, 1));
+        },
+        [&] {
+            unlink(baselineTarget.c_str());
+            WriteBytes(baselineTarget, text);
+        });
+    if (ReadAll(target) != text) std::abort();
+}
+
+BENCHMARK(BM_LoadFile)->Arg(25)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFile)->Arg(25)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
