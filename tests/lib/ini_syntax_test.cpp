@@ -1,0 +1,62 @@
+// Tests of the INI line syntax: splitting, trimming, classification and the text written back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/lib/ini_test_support.h"
+
+namespace {
+
+struct SyntaxCase {
+    const char* what;
+    std::string bytes;
+    std::string written;
+};
+
+const SyntaxCase kSyntaxCases[] = {
+    {"section and key", "[Main]\nrows=5\n", "[Main]\r\nrows=5\r\n"},
+    {"no final line feed", "[Main]\nrows=5", "[Main]\r\nrows=5\r\n"},
+    {"CR LF input", "[Main]\r\nrows=5\r\n", "[Main]\r\nrows=5\r\n"},
+    {"key then two line feeds: one record", "a=1\n\n", "a=1\r\n"},
+    {"two line feeds then key: two blanks", "\n\na=1", "\r\n\r\na=1\r\n"},
+    {"trailing blank line with spaces dropped", "a=1\n \t\n", "a=1\r\n"},
+    {"inner blank lines kept", "a=1\n\n\nb=2", "a=1\r\n\r\n\r\nb=2\r\n"},
+    {"only line feeds", "\n", ""},
+    {"CR LF CR LF", "\r\n\r\n", "\r\n"},
+    {"only control bytes", std::string("\0\x01\x1f", 3), ""},
+    {"spaces around the line trimmed, around = kept", "  key = value  \n", "key = value\r\n"},
+    {"section name not trimmed again", "\t[ S ]\t\n", "[ S ]\r\n"},
+    {"empty section name", "[]\n", "[]\r\n"},
+    {"comments", "# one\n  ; two\n", "# one\r\n; two\r\n"},
+    {"line without = dropped", "[S]\ngarbage\nk=v\n", "[S]\r\nk=v\r\n"},
+    {"unclosed bracket without = dropped", "[open\n", ""},
+    {"unclosed bracket with = is a key", "[a=b\n", "[a=b\r\n"},
+    {"value holds = ; # and brackets", "x=a=b;#[]\n", "x=a=b;#[]\r\n"},
+    {"carriage return inside a line is a byte", "a=1\r\rb\n", "a=1\r\rb\r\n"},
+    {"bytes 0x7f and above are not trimmed", "\x01\x7f\x80x=1\x80\x01\n", "\x7f\x80x=1\x80\r\n"},
+    {"empty key", "=v\n", "=v\r\n"},
+};
+
+TEST(IniSyntax, RecordsOfBytes) {
+    for (const SyntaxCase& c : kSyntaxCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RewrittenText(c.bytes), c.written);
+    }
+}
+
+TEST(IniSyntax, ALongLineIsOneRecord) {
+    const std::string value(1 << 20, 'a');
+    EXPECT_EQ(RewrittenText("[S]\nk=" + value + "\n"), "[S]\r\nk=" + value + "\r\n");
+}
+
+TEST(IniSyntax, ManyShortLinesAllSurvive) {
+    std::string bytes, written;
+    for (int i = 0; i < 100000; ++i) {
+        bytes += "k" + std::to_string(i) + "=\n\n";
+        written += "k" + std::to_string(i) + "=\r\n";
+        if (i + 1 < 100000) written += "\r\n";
+    }
+    EXPECT_EQ(RewrittenText(bytes), written);
+}
+
+}  // namespace
