@@ -29,15 +29,15 @@ struct MenuItem {
 };
 
 struct Menu {
-    ULONG id = 0;        // resource id; a submenu carries the id of its item
-    ULONG style = 0;     // MS_*
-    std::string font;    // presentation font such as "9.WarpSans", empty for the default;
-                         // a submenu has its parent's
+    ULONG id = 0;      // resource id; a submenu carries the id of its item
+    ULONG style = 0;   // MS_*
+    std::string font;  // presentation font such as "9.WarpSans", empty for the default;
+                       // a submenu has its parent's
     std::vector<MenuItem> items;
 };
 
 struct AccelEntry {
-    USHORT fs = 0;   // AF_*: AF_CHAR with key a character code, or AF_VIRTUALKEY with a VK_*
+    USHORT fs = 0;  // AF_*: AF_CHAR with key a character code, or AF_VIRTUALKEY with a VK_*
     USHORT key = 0;
     USHORT cmd = 0;  // the command WM_COMMAND carries
 };
