@@ -41,7 +41,7 @@ constexpr LONG GPI_OK = 1;
 constexpr LONG GPI_HITS = 2;
 constexpr LONG GPI_ALTERROR = -1;
 constexpr HBITMAP HBM_ERROR = static_cast<HBITMAP>(-1);
-constexpr HDC DEV_ERROR = 0;
+constexpr LONG DEV_ERROR = 0;
 constexpr LONG DEV_OK = 1;
 
 constexpr ERRORID PMERR_INV_HDC = 0x207C;
@@ -102,7 +102,7 @@ constexpr LONG GPI_FONT_RESOLUTION = 96;
 
 HDC DevOpenDC(HAB hab, LONG lType, PCSZ pszToken, LONG lCount, PDEVOPENDATA pdopData, HDC hdcComp);
 // Closes the context; a presentation space still associated with it draws nothing afterwards.
-HDC DevCloseDC(HDC hdc);
+LONG DevCloseDC(HDC hdc);
 // Fills alArray with lCount items from lStart; unknown items read 0.
 BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, LONG* alArray);
 
@@ -337,8 +337,6 @@ constexpr LONG RGN_COMPLEX = 3;
 BOOL GpiSetViewingLimits(HPS hps, const RECTL* prclLimits);
 LONG GpiIntersectClipRectangle(HPS hps, const RECTL* prclRectangle);
 LONG GpiExcludeClipRectangle(HPS hps, const RECTL* prclRectangle);
-// Drops the clip rectangles (not the viewing limits).
-LONG GpiResetClipRectangles(HPS hps);
 
 // ---------------------------------------------------------------------------------------------
 // Fonts.

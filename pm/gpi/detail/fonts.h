@@ -12,9 +12,14 @@ namespace pm::detail {
 // "Helv" sans, "Tms Rmn" serif, anything else by its own name), never antialiased; no size set.
 QFont FontForFace(const QString& face);
 
+// The zero-terminated face name of the record (all 32 bytes when it has no terminator).
+QString FaceNameOf(const FATTRS& attrs);
+
+// The record's face with italic, bold, underscore and strikeout from fsSelection; no size set.
+QFont StyledFont(const FATTRS& attrs);
+
 // The font an attribute record stands for, sized by pointSize (16.16 points) when positive,
-// else by lMaxBaselineExt pixels when positive, else the default size. Italic, bold,
-// underscore and strikeout follow fsSelection.
+// else by lMaxBaselineExt pixels when positive, else the default size (10 points).
 QFont FontFromFattrs(const FATTRS& attrs, FIXED pointSize);
 
 // The attribute record of a Qt font as an outline font: the family as face name, fsSelection

@@ -1,0 +1,104 @@
+// Bit-block transfer between presentation spaces, with the raster operations of the platform.
+#include <algorithm>
+
+#include "pm/gpi/detail/last_error.h"
+#include "pm/gpi/detail/objects.h"
+#include "pm/gpi/detail/raster.h"
+
+using namespace pm::detail;
+
+namespace {
+
+constexpr QRgb kBits = 0x00FFFFFFu;
+constexpr LONG kFar = 1 << 29;  // coordinates are kept within this, so sizes cannot overflow
+
+bool UsesSource(LONG rop) { return ((rop >> 2) & 0x33) != (rop & 0x33); }
+
+// A raster operation is a truth table over pattern (bit 2 of the index), source (bit 1) and
+// destination (bit 0), applied to each bit of the pixel.
+QRgb ApplyRop(LONG rop, QRgb p, QRgb s, QRgb d) {
+    if (rop == ROP_SRCCOPY) return 0xFF000000u | s;
+    QRgb r = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (((rop >> i) & 1) == 0) continue;
+        r |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+    }
+    return 0xFF000000u | (r & kBits);
+}
+
+POINTL Bounded(const POINTL& p) { return POINTL{std::clamp(p.x, -kFar, kFar), std::clamp(p.y, -kFar, kFar)}; }
+
+Box BoxOf(POINTL a, POINTL b) {
+    return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The source rectangle's pixels that lie inside the source image, copied out of it so that a
+// copy within one image cannot read what it has written.
+struct SourcePixels {
+    QImage pixels;
+    QRect area;  // where pixels lie, in the rectangle's coordinates (top row 0)
+
+    bool Read(LONG x, LONG rowFromTop, QRgb& out) const {
+        if (!area.contains(x, rowFromTop)) return false;
+        out = reinterpret_cast<const QRgb*>(pixels.constScanLine(rowFromTop - area.y()))[x - area.x()] & kBits;
+        return true;
+    }
+};
+
+SourcePixels CopySource(const QImage& image, const Box& rect) {
+    const QRect device(rect.x0, image.height() - rect.y1, rect.x1 - rect.x0, rect.y1 - rect.y0);
+    const QRect inside = device.intersected(image.rect());
+    SourcePixels source;
+    if (inside.isEmpty()) return source;
+    source.pixels = image.copy(inside);
+    source.area = inside.translated(-device.topLeft());
+    return source;
+}
+
+LONG Fail(ULONG error) {
+    SetLastError(error);
+    return GPI_ERROR;
+}
+
+}  // namespace
+
+LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, const POINTL* aptlPoints, LONG lRop, ULONG) {
+    PresentationSpace* target = ValidPS(hpsTarget);
+    if (target == nullptr) return GPI_ERROR;
+    if ((lCount != 3 && lCount != 4) || aptlPoints == nullptr) return Fail(PMERR_INV_LENGTH_OR_COUNT);
+    if (lRop < 0 || lRop > 0xFF) return Fail(PMERR_INV_ROP_CODE);
+    POINTL pt[4];
+    std::transform(aptlPoints, aptlPoints + lCount, pt, Bounded);
+    const Box to = BoxOf(pt[0], pt[1]);
+    if (to.Empty()) return GPI_OK;
+    const LONG toW = to.x1 - to.x0;
+    const LONG toH = to.y1 - to.y0;
+
+    const bool withSource = UsesSource(lRop);
+    SourcePixels source;
+    LONG fromW = toW, fromH = toH;
+    if (withSource) {
+        const PresentationSpace* ps = ValidPS(hpsSource);
+        if (ps == nullptr) return GPI_ERROR;
+        const Box from = lCount == 4 ? BoxOf(pt[2], pt[3]) : Box{pt[2].x, pt[2].y, pt[2].x + toW, pt[2].y + toH};
+        if (from.Empty() || ps->Target() == nullptr) return GPI_OK;
+        fromW = from.x1 - from.x0;
+        fromH = from.y1 - from.y0;
+        source = CopySource(*ps->Target(), from);
+        if (source.area.isEmpty()) return GPI_OK;
+    }
+
+    const QRgb pattern = ForegroundOf(*target) & kBits;
+    DrawingPass pass(*target, 0, FM_OVERPAINT);
+    pass.Apply(to, [&](LONG x, LONG y, QRgb pixel) {
+        QRgb s = 0;
+        if (withSource) {
+            // Nearest source pixel; equal sizes map one to one.
+            const auto fx = static_cast<LONG>(static_cast<long long>(x - to.x0) * fromW / toW);
+            const auto fy = static_cast<LONG>(static_cast<long long>(y - to.y0) * fromH / toH);
+            if (!source.Read(fx, fromH - 1 - fy, s)) return pixel;
+        }
+        return ApplyRop(lRop, pattern, s, pixel & kBits);
+    });
+    return GPI_OK;
+}
