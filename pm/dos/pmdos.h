@@ -116,7 +116,8 @@ constexpr HDIR HDIR_CREATE = static_cast<HDIR>(-1);
 
 // Files. Deny-write sharing is an advisory lock on the open file: while one handle holds a
 // file for writing, a second open of it that writes or denies writing gets
-// ERROR_SHARING_VIOLATION.
+// ERROR_SHARING_VIOLATION. Only regular files open; a directory or device gives
+// ERROR_ACCESS_DENIED, as does write access to a file with the read-only attribute.
 APIRET DosOpen(PCSZ pszFileName, HFILE* phf, ULONG* pulAction, ULONG cbFile, ULONG ulAttribute,
                ULONG fsOpenFlags, ULONG fsOpenMode, PVOID peaop2);
 APIRET DosRead(HFILE hFile, PVOID pBuffer, ULONG cbRead, ULONG* pcbActual);
@@ -135,8 +136,11 @@ APIRET DosDelete(PCSZ pszFile);
 // link's file resolve it first with FIL_QUERYFULLNAME.
 APIRET DosReplaceFile(PCSZ pszSource, PCSZ pszTarget);
 
-// Directory search. The mask's last component may hold '*' and '?'; entries whose attributes
-// are not covered by flAttribute (directories, hidden dot files, ...) are skipped.
+// Directory search. The mask's last component may hold '*' and '?'; its directory part may
+// use "/" or "\\". Entries whose attributes are not covered by flAttribute (directories, hidden
+// dot files, sockets and devices as system files) are skipped; names come in directory order.
+// Pass *phdir = HDIR_CREATE; a failed DosFindFirst (ERROR_NO_MORE_FILES included) holds no
+// handle, and a handle of an open search passed in is closed and replaced.
 APIRET DosFindFirst(PCSZ pszFileSpec, HDIR* phdir, ULONG flAttribute, PVOID pfindbuf,
                     ULONG cbBuf, ULONG* pcFileNames, ULONG ulInfoLevel);
 APIRET DosFindNext(HDIR hDir, PVOID pfindbuf, ULONG cbfindbuf, ULONG* pcFilenames);
