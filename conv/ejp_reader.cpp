@@ -9,8 +9,8 @@ TEjpRead ReadEjpFile(std::FILE* in, TEjpClues& clues) {
     clues.Clear();
     char magic[4];
     if (std::fread(magic, 1, sizeof magic, in) != sizeof magic) return TEjpRead::tooShort;
+    // The stream now stands at offset 4, where the column block begins.
     if (std::memcmp(magic, "EJP0", sizeof magic) != 0) return TEjpRead::badMagic;
-    std::fseek(in, 4, SEEK_SET);
 
     TClueBlock columns;
     if (!ReadClueBlock(in, clues.columnLines, ejpMaxCount, ejpMaxCount, columns))

@@ -82,16 +82,17 @@ void WritePlain(const std::string& inputPath, const std::string& outputPath, TEj
     if (clues.Rows() > 0) std::fputs("[Grid]\r\n", out);
     static const char digits[] = "0123456789abcdef";
     std::vector<std::uint8_t> row(static_cast<std::size_t>(clues.Cols()) * 4);
-    std::string text;
+    std::vector<char> text(row.size() * 2 + 16);
     for (int r = 0; r < clues.Rows(); ++r) {
         FillPuzzleRow(clues, r, row);
-        text = "Row" + std::to_string(r) + "=";
+        char* at = text.data() + std::snprintf(text.data(), 16, "Row%d=", r);
         for (std::uint8_t byte : row) {
-            text.push_back(digits[byte >> 4]);
-            text.push_back(digits[byte & 15]);
+            *at++ = digits[byte >> 4];
+            *at++ = digits[byte & 15];
         }
-        text += "\r\n";
-        std::fwrite(text.data(), 1, text.size(), out);
+        *at++ = '\r';
+        *at++ = '\n';
+        std::fwrite(text.data(), 1, static_cast<std::size_t>(at - text.data()), out);
     }
     std::fflush(out);
     if (durable) fsync(fileno(out));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,15 +16,22 @@
 
 namespace {
 
-// Small inputs can describe puzzles of a billion cells; those are refused elsewhere only by
-// memory, so the target writes only what keeps a run fast.
-constexpr std::int64_t maxCells = 1 << 16;
+// A few kilobytes can describe a puzzle of a billion cells, which takes as long to write as it
+// is large; the target writes only puzzles small enough to keep the runs fast.
+constexpr std::int64_t maxCells = 1 << 14;
 
-std::string OutputPath() {
-    char pattern[] = "/tmp/ejp-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    return std::string(pattern) + "/out.gdr";
-}
+// A directory of the target's own, removed at exit; in memory where the system has one, so
+// that the write-back's flushes to disk cost nothing.
+struct TFuzzDir {
+    std::string path;
+    TFuzzDir() {
+        std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        pattern += "/ejp-fuzz-XXXXXX";
+        if (!mkdtemp(pattern.data())) std::abort();
+        path = pattern;
+    }
+    ~TFuzzDir() { std::filesystem::remove_all(path); }
+};
 
 std::string Contents(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -35,7 +43,8 @@ std::string Contents(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string output = OutputPath();
+    static const TFuzzDir dir;
+    static const std::string output = dir.path + "/out.gdr";
     static TEjpClues clues;
     std::string bytes(reinterpret_cast<const char*>(data), size);
     std::FILE* in = fmemopen(bytes.data(), size, "rb");

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 
 #include "tests/conv/gdrconv_runner.h"
@@ -26,10 +25,9 @@ TEST(FileSearch, NoArgumentPrintsBannerAndUsage) {
     TScratchDir dir;
     const TRunResult run = RunGdrconv(dir.Path(), {});
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(std::regex_match(
-        run.banner, std::regex("gdrconv: converts \\.ejp->\\.gdr puzzle files\n"
-                               "Compiled on [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} at "
-                               "[0-9]{2}:[0-9]{2}:[0-9]{2}\n")))
+    EXPECT_TRUE(HasShape(run.banner,
+                         "gdrconv: converts .ejp->.gdr puzzle files\n"
+                         "Compiled on @@@ ~# #### at ##:##:##\n"))
         << run.banner;
     EXPECT_EQ(run.report, "Usage  : gdrconv <filemask>\nExample: gdrconv *.ejp\n");
 }
@@ -76,8 +74,7 @@ TEST(FileSearch, OnlyOrdinaryFilesAreFoundAndEachGetsItsLine) {
     ASSERT_EQ(lines.size(), 3u) << run.report;
     EXPECT_EQ(lines[0], "File bad.ejp: Invalid format!");
     EXPECT_EQ(lines[1], "File good.ejp: Done.");
-    EXPECT_TRUE(std::regex_match(lines[2], std::regex("File short\\.ejp: fread\\(\\) error: -?[0-9]+")))
-        << lines[2];
+    EXPECT_TRUE(HasShape(lines[2], "File short.ejp: fread() error: +")) << lines[2];
     EXPECT_EQ(ReadBytes(dir / "good.gdr"), puzzleOutput);
     EXPECT_EQ(ReadBytes(dir / ".hidden.gdr"), std::nullopt);
     EXPECT_EQ(ReadBytes(dir / "bad.gdr"), std::nullopt);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,39 @@ std::string PuzzleText(int rows, int cols, int fixedRows, int fixedCols,
     for (std::size_t r = 0; r < gridRows.size(); ++r)
         text << "Row" << r << "=" << gridRows[r] << "\r\n";
     return text.str();
+}
+
+bool HasShape(const std::string& text, const std::string& shape) {
+    const auto digit = [&](std::size_t at) {
+        return at < text.size() && text[at] >= '0' && text[at] <= '9';
+    };
+    std::size_t at = 0;
+    for (const char want : shape) {
+        switch (want) {
+            case '#':
+                if (!digit(at)) return false;
+                ++at;
+                break;
+            case '~':
+                if (!digit(at) && !(at < text.size() && text[at] == ' ')) return false;
+                ++at;
+                break;
+            case '@':
+                if (at >= text.size() || !std::isalpha(static_cast<unsigned char>(text[at])))
+                    return false;
+                ++at;
+                break;
+            case '+':
+                if (at < text.size() && text[at] == '-') ++at;
+                if (!digit(at)) return false;
+                while (digit(at)) ++at;
+                break;
+            default:
+                if (at >= text.size() || text[at] != want) return false;
+                ++at;
+        }
+    }
+    return at == text.size();
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {

@@ -38,6 +38,11 @@ std::string Ejp(std::initializer_list<int> bytes);
 std::string PuzzleText(int rows, int cols, int fixedRows, int fixedCols,
                        const std::vector<std::string>& gridRows);
 
+// Whether text has this shape: '#' stands for a digit, '~' for a digit or a space, '@' for a
+// letter, '+' for a decimal number with an optional minus sign; every other character for
+// itself.
+bool HasShape(const std::string& text, const std::string& shape);
+
 void WriteBytes(const std::string& path, const std::string& bytes);
 // The file's bytes, or nothing when it does not exist.
 std::optional<std::string> ReadBytes(const std::string& path);

@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <regex>
 
 #include "tests/conv/gdrconv_runner.h"
 
@@ -56,8 +55,7 @@ TEST(OutputFile, UnwritableDirectoryReportsTheOpenError) {
     WriteBytes(dir / "in.ejp", input);
     chmod(dir.Path().c_str(), 0555);
     const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"});
-    EXPECT_TRUE(std::regex_match(run.report,
-                                 std::regex("File in\\.ejp: Exception: DosOpen\\(\\) error: [0-9]+\n")))
+    EXPECT_TRUE(HasShape(run.report, "File in.ejp: Exception: DosOpen() error: +\n"))
         << run.report;
     EXPECT_EQ(ReadBytes(dir / "in.gdr"), std::nullopt);
 }
