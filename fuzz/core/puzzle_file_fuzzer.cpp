@@ -1,8 +1,12 @@
-// libFuzzer target: LoadFile on arbitrary bytes; whatever loads must save and reload unchanged.
+// libFuzzer target: LoadFile on arbitrary bytes and on puzzle files built from them; whatever
+// loads must save and reload unchanged.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,17 +17,84 @@ namespace {
 
 // Bigger matrices take the same paths, only slower; they get the header-only load.
 constexpr std::int32_t maxFullLoadCells = 4096;
+constexpr std::int16_t maxBuiltRows = 64;
 
 void IgnoreError(const std::string&) {}
 
+char workDir[] = "/tmp/gridora-fuzz-core-XXXXXX";
+
+void RemoveWorkDir() { std::filesystem::remove_all(workDir); }
+
 const std::string& WorkDir() {
     static const std::string dir = [] {
-        char pattern[] = "/tmp/gridora-fuzz-core-XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
+        if (!mkdtemp(workDir)) std::abort();
+        std::atexit(RemoveWorkDir);
         SetErrorReporter(IgnoreError);
-        return std::string(pattern);
+        return std::string(workDir);
     }();
     return dir;
+}
+
+// Takes values off the front of the input; zeros once it runs out.
+struct TInput {
+    const std::uint8_t* data;
+    std::size_t size;
+
+    std::uint8_t Byte() {
+        if (size == 0) return 0;
+        --size;
+        return *data++;
+    }
+    std::int16_t Short() {
+        const std::uint8_t low = Byte();
+        return static_cast<std::int16_t>(low | Byte() << 8);
+    }
+};
+
+// Header numbers: with the first byte even, values a puzzle can have (so that most inputs
+// reach the cells); with it odd, any 16-bit values.
+struct THeader {
+    std::int16_t cwType, rows, cols, fixedRows, fixedCols, isSolved, colourCount;
+};
+
+THeader ReadHeader(TInput& in) {
+    if (in.Byte() & 1)
+        return {in.Short(), in.Short(), in.Short(), in.Short(), in.Short(), in.Short(), in.Short()};
+    THeader h{};
+    h.cwType = in.Byte() % 2;
+    h.rows = static_cast<std::int16_t>(2 + in.Byte() % 14);
+    h.cols = static_cast<std::int16_t>(2 + in.Byte() % 14);
+    h.fixedRows = static_cast<std::int16_t>(1 + in.Byte() % (h.rows - 1));
+    h.fixedCols = static_cast<std::int16_t>(1 + in.Byte() % (h.cols - 1));
+    h.isSolved = in.Byte() % 2;
+    h.colourCount = static_cast<std::int16_t>(2 + in.Byte() % 15);
+    return h;
+}
+
+// A file in the puzzle layout: the header from the input, then one row key per matrix row
+// holding as many of the next bytes as a row needs (fewer when the input runs short), then the
+// rest of the input as text. It reaches the cell decoding that raw bytes seldom get to.
+std::string BuildPuzzleText(TInput in) {
+    const THeader h = ReadHeader(in);
+    std::string text = "[Main]\ncwType=" + std::to_string(h.cwType) + "\nrows=" + std::to_string(h.rows) +
+                       "\ncols=" + std::to_string(h.cols) + "\nfixedRows=" + std::to_string(h.fixedRows) +
+                       "\nfixedCols=" + std::to_string(h.fixedCols) + "\nisSolved=" + std::to_string(h.isSolved) +
+                       "\n[Colour]\nColours=" + std::to_string(h.colourCount) + "\n";
+    for (int i = 0; i < std::min<int>(h.colourCount, 17); ++i)
+        text += "Colour" + std::to_string(i) + "=" + std::to_string(in.Byte() % 17) + "\n";
+    text += (in.Byte() & 1) ? "[Result]\n" : "[Grid]\n";
+    const std::size_t rowBytes = 4 * static_cast<std::size_t>(std::max<std::int16_t>(h.cols, 0));
+    for (std::int16_t r = 0; r < std::min(h.rows, maxBuiltRows); ++r) {
+        text += "Row" + std::to_string(r) + "=";
+        for (std::size_t b = 0; b < rowBytes && in.size > 0; ++b) {
+            char digits[3];
+            std::snprintf(digits, sizeof digits, "%02x", in.Byte());
+            text += digits;
+        }
+        text += "\n";
+    }
+    text.append(reinterpret_cast<const char*>(in.data), in.size);
+    return text;
 }
 
 bool SameContents(const TCrossword& a, const TCrossword& b) {
@@ -39,7 +110,7 @@ bool SameContents(const TCrossword& a, const TCrossword& b) {
 }
 
 // Loads with flags; a full load is saved to the section it came from and read back.
-void Exercise(const std::string& input, int flags) {
+void LoadWith(const std::string& input, int flags) {
     TCrossword puzzle;
     if (!puzzle.LoadFile(input, flags)) return;
     if (flags & lfHeaderOnly) {
@@ -55,16 +126,20 @@ void Exercise(const std::string& input, int flags) {
     if (!SameContents(puzzle, back)) std::abort();
 }
 
+void Exercise(const std::string& text) {
+    const std::string input = WorkDir() + "/in.gdr";
+    std::ofstream(input, std::ios::binary | std::ios::trunc) << text;
+    LoadWith(input, lfGrid | lfHeaderOnly);
+    TCrossword header;
+    if (header.LoadFile(input, lfHeaderOnly) && std::int32_t{header.rows} * header.cols > maxFullLoadCells)
+        return;
+    for (int flags : {int{lfGrid}, int{lfResult}, 0}) LoadWith(input, flags);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string input = WorkDir() + "/in.gdr";
-    std::ofstream(input, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
-    Exercise(input, lfGrid | lfHeaderOnly);
-    TCrossword header;
-    if (header.LoadFile(input, lfHeaderOnly) && std::int32_t{header.rows} * header.cols > maxFullLoadCells)
-        return 0;
-    for (int flags : {lfGrid, lfResult, 0}) Exercise(input, flags);
+    Exercise(std::string(reinterpret_cast<const char*>(data), size));
+    Exercise(BuildPuzzleText(TInput{data, size}));
     return 0;
 }
