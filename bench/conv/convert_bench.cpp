@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,12 +107,6 @@ std::string Contents(const std::string& path) {
     return text.str();
 }
 
-void RemoveOutputs(benchmark::State& state, const TPuzzleSet& set) {
-    state.PauseTiming();
-    for (const std::string& output : set.outputs) unlink(output.c_str());
-    state.ResumeTiming();
-}
-
 // Both ways must give the same bytes, or the comparison means nothing.
 bool SameBytes(const TPuzzleSet& set) {
     TEjpClues clues;
@@ -124,35 +119,42 @@ bool SameBytes(const TPuzzleSet& set) {
     return same;
 }
 
-void Convert(benchmark::State& state, const TPuzzleSet& set) {
-    if (!SameBytes(set)) state.SkipWithError("the plain loop writes other bytes");
+enum TWay { convert, plainLoop, durablePlainLoop };
+
+// Every file of the set converted one way into a new output, in seconds.
+double Seconds(const TPuzzleSet& set, TWay way) {
+    for (const std::string& output : set.outputs) unlink(output.c_str());
     TEjpClues clues;
-    for (auto _ : state) {
-        RemoveOutputs(state, set);
-        for (std::size_t i = 0; i < set.inputs.size(); ++i)
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < set.inputs.size(); ++i) {
+        if (way == convert)
             benchmark::DoNotOptimize(ConvertEjpFile(set.inputs[i], set.outputs[i], clues));
+        else
+            WritePlain(set.inputs[i], set.outputs[i], clues, way == durablePlainLoop);
     }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Plain(benchmark::State& state, const TPuzzleSet& set) {
-    TEjpClues clues;
-    for (auto _ : state) {
-        RemoveOutputs(state, set);
-        for (std::size_t i = 0; i < set.inputs.size(); ++i)
-            WritePlain(set.inputs[i], set.outputs[i], clues, state.range(0) != 0);
-    }
+// The three ways interleaved in every iteration, so that a noisy machine slows them alike.
+// The durable plain loop flushes each file to the disk before closing it, as the write-back
+// of TvxIniFile does.
+void Ratios(benchmark::State& state, const TPuzzleSet& set) {
+    if (!SameBytes(set)) state.SkipWithError("the plain loop writes other bytes");
+    double seconds[3] = {};
+    for (auto _ : state)
+        for (TWay way : {convert, plainLoop, durablePlainLoop}) seconds[way] += Seconds(set, way);
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["Convert_ms"] = 1000 * seconds[convert] / runs;
+    state.counters["PlainLoop_ms"] = 1000 * seconds[plainLoop] / runs;
+    state.counters["Convert/PlainLoop"] = seconds[convert] / seconds[plainLoop];
+    state.counters["Convert/DurablePlainLoop"] = seconds[convert] / seconds[durablePlainLoop];
 }
 
-void BM_ConvertLarge(benchmark::State& state) { Convert(state, LargeSet()); }
-void BM_PlainLoopLarge(benchmark::State& state) { Plain(state, LargeSet()); }
-void BM_ConvertSmall(benchmark::State& state) { Convert(state, SmallSet()); }
-void BM_PlainLoopSmall(benchmark::State& state) { Plain(state, SmallSet()); }
+void BM_LargeFile(benchmark::State& state) { Ratios(state, LargeSet()); }
+void BM_SmallFiles(benchmark::State& state) { Ratios(state, SmallSet()); }
 
 }  // namespace
 
-// Argument of the plain loop: 1 flushes the file to the disk before closing, as the write-back
-// of TvxIniFile does.
-BENCHMARK(BM_ConvertLarge)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainLoopLarge)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertSmall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainLoopSmall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// One 2000 x 2000 clue set, and 1,000 files of 15 x 15.
+BENCHMARK(BM_LargeFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SmallFiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
