@@ -2,6 +2,8 @@
 #include "pm/dos/resource_parser.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "pm/dos/resource_names.h"
 
@@ -150,6 +152,7 @@ void Parser::ParseAccelTable(Statement& header) {
     header.ExpectEnd();
     CheckNewId(set.accelTables, table.id, "ACCELTABLE");
     const std::string opener = "ACCELTABLE " + std::to_string(table.id);
+    std::set<std::pair<USHORT, USHORT>> keys;  // flags and key of every entry so far
     for (;;) {
         Statement statement = NextInBlock(opener, openedAt);
         if (statement.Keyword() == "END") {
@@ -158,10 +161,8 @@ void Parser::ParseAccelTable(Statement& header) {
         }
         if (statement.Keyword() != "KEY") ThrowMisplaced(statement, "in an ACCELTABLE");
         const AccelEntry entry = TakeAccelEntry(statement);
-        for (const AccelEntry& earlier : table.entries) {
-            if (earlier.fs == entry.fs && earlier.key == entry.key) {
-                throw Fault{"this key is already in " + opener};
-            }
+        if (!keys.insert({entry.fs, entry.key}).second) {
+            throw Fault{"this key is already in " + opener};
         }
         if (table.entries.size() == kMaxEntriesPerBlock) throw Fault{"too many keys in " + opener};
         table.entries.push_back(entry);
