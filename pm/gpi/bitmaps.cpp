@@ -15,10 +15,6 @@ bool KnownBitCount(USHORT bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-bool WithinLimit(unsigned long long cx, unsigned long long cy) {
-    return cx > 0 && cy > 0 && cx * cy <= GPI_BITMAP_MAX_BYTES / 4;
-}
-
 HBITMAP AddImage(QImage image) {
     if (image.isNull()) {
         SetLastError(PMERR_INSUFFICIENT_MEMORY);
@@ -33,13 +29,18 @@ HBITMAP AddImage(QImage image) {
 
 namespace pm::detail {
 
+bool BitmapSizeAllowed(long long cx, long long cy) {
+    constexpr long long kMaxPixels = GPI_BITMAP_MAX_BYTES / 4;
+    return cx > 0 && cy > 0 && cx <= kMaxPixels && cy <= kMaxPixels / cx;
+}
+
 const QImage* BitmapImage(HBITMAP hbm) {
     const Bitmap* bitmap = FindBitmap(hbm);
     return bitmap != nullptr ? &bitmap->image : nullptr;
 }
 
 HBITMAP CreateBitmapFromImage(const QImage& image) {
-    if (!WithinLimit(image.width(), image.height())) {
+    if (!BitmapSizeAllowed(image.width(), image.height())) {
         SetLastError(PMERR_INV_BITMAP_DIMENSION);
         return 0;
     }
@@ -57,7 +58,7 @@ HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER2* pbmpNew, ULONG flOptio
         SetLastError(PMERR_INV_PARAMETER);
         return 0;
     }
-    if (!WithinLimit(pbmpNew->cx, pbmpNew->cy)) {
+    if (!BitmapSizeAllowed(pbmpNew->cx, pbmpNew->cy)) {
         SetLastError(PMERR_INV_BITMAP_DIMENSION);
         return 0;
     }

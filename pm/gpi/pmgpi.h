@@ -432,5 +432,6 @@ BOOL GpiQueryTextBox(HPS hps, LONG lCount1, PCH pchString, LONG lCount2, POINTL*
 BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, FONTMETRICS* pfmMetrics);
 
 // ---------------------------------------------------------------------------------------------
-// Bitmaps from resources (module 0: the program's own).
+// A bitmap of a resource module (0: the program's own), in its stored size when lWidth and
+// lHeight are 0, else stretched to them.
 HBITMAP GpiLoadBitmap(HPS hps, HMODULE hmod, ULONG idBitmap, LONG lWidth, LONG lHeight);

@@ -1,6 +1,12 @@
 // Bitmaps and handles: the size limit, selection rules, device queries and bad handles.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "pm/dos/pmmodule.h"
 #include "pm/gpi/detail/last_error.h"
 #include "tests/pm/gpi/memory_bitmap.h"
 
@@ -126,6 +132,55 @@ TEST(Handles, OnlyPixelUnitsAndMemoryDevices) {
     EXPECT_EQ(GpiCreatePS(0, hdc, &size, PU_PELS | GPIA_ASSOC), 0u);  // already associated
     GpiDestroyPS(hps);
     DevCloseDC(hdc);
+}
+
+// A resource module holding bitmap 7: a red pixel top left and bottom right on white.
+class ResourceModule : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() / ("gpi_bitmap_" + std::to_string(::getpid()) + ".lng");
+        std::ofstream(path_) << "BITMAP 7 3 2\n"
+                                "    COLOUR \"r\" #FF0000\n"
+                                "    COLOUR \".\" #FFFFFF\n"
+                                "    ROW \"r..\"\n"
+                                "    ROW \"..r\"\n"
+                                "END\n";
+        ASSERT_EQ(DosLoadModule(nullptr, 0, path_.c_str(), &module_), NO_ERROR);
+    }
+    void TearDown() override {
+        DosFreeModule(module_);
+        std::filesystem::remove(path_);
+    }
+    std::filesystem::path path_;
+    HMODULE module_ = 0;
+};
+
+TEST_F(ResourceModule, LoadsTheBitmapInItsOwnSizeTopRowUp) {
+    MemoryBitmap bm(1, 1);
+    const HBITMAP hbm = GpiLoadBitmap(bm.ps(), module_, 7, 0, 0);
+    ASSERT_NE(hbm, 0u);
+    BITMAPINFOHEADER2 info{};
+    info.cbFix = sizeof info;
+    GpiQueryBitmapInfoHeader(hbm, &info);
+    EXPECT_EQ(info.cx, 3u);
+    EXPECT_EQ(info.cy, 2u);
+    EXPECT_EQ(pmtest::PelOfBitmap(hbm, 0, 1), 0xFF0000u);
+    EXPECT_EQ(pmtest::PelOfBitmap(hbm, 2, 0), 0xFF0000u);
+    EXPECT_EQ(pmtest::PelOfBitmap(hbm, 0, 0), kWhite);
+    GpiDeleteBitmap(hbm);
+}
+
+TEST_F(ResourceModule, StretchesOrRefuses) {
+    MemoryBitmap bm(1, 1);
+    const HBITMAP hbm = GpiLoadBitmap(bm.ps(), module_, 7, 6, 4);
+    ASSERT_NE(hbm, 0u);
+    EXPECT_EQ(pmtest::PelOfBitmap(hbm, 1, 2), 0xFF0000u);
+    EXPECT_EQ(pmtest::PelOfBitmap(hbm, 2, 2), kWhite);
+    GpiDeleteBitmap(hbm);
+    EXPECT_EQ(GpiLoadBitmap(bm.ps(), module_, 8, 0, 0), 0u);
+    EXPECT_EQ(pm::detail::TakeLastError(), PMERR_RESOURCE_NOT_FOUND);
+    EXPECT_EQ(GpiLoadBitmap(bm.ps(), module_, 7, 100000, 100000), 0u);
+    EXPECT_EQ(GpiLoadBitmap(bm.ps(), module_, 7, -3, 2), 0u);
 }
 
 }  // namespace
