@@ -69,6 +69,7 @@ TEST(FileSearch, OnlyOrdinaryFilesAreFoundAndEachGetsItsLine) {
     WriteBytes(dir / "short.ejp", "EJ");
     WriteBytes(dir / ".hidden.ejp", puzzleInput);
     mkdir((dir / "folder.ejp").c_str(), 0755);
+    mkfifo((dir / "pipe.ejp").c_str(), 0644);  // opening it would wait for a writer
     const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"});
     const std::vector<std::string> lines = SortedLines(run.report);
     ASSERT_EQ(lines.size(), 3u) << run.report;

@@ -1,6 +1,7 @@
 // Test support: runs gdrconv as its own process, with its standard output on a pipe.
 #include "tests/conv/gdrconv_runner.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +29,8 @@ TScratchDir::~TScratchDir() {
     fs::remove_all(path, ignored);
 }
 
-TRunResult RunGdrconv(const std::string& cwd, const std::vector<std::string>& args) {
+TRunResult RunGdrconv(const std::string& cwd, const std::vector<std::string>& args,
+                      std::size_t memoryLimit) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe failed");
     std::vector<char*> argv;
@@ -43,6 +45,8 @@ TRunResult RunGdrconv(const std::string& cwd, const std::vector<std::string>& ar
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
+        const rlimit limit{memoryLimit, memoryLimit};
+        if (memoryLimit != 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
         if (chdir(cwd.c_str()) == 0) execv(argv[0], argv.data());
         _exit(127);
     }

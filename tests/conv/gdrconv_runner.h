@@ -1,6 +1,7 @@
 // Test support: runs the built gdrconv in a fresh temporary directory and handles its files.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -27,8 +28,10 @@ private:
     std::string path;
 };
 
-// Runs gdrconv with these arguments in directory cwd.
-TRunResult RunGdrconv(const std::string& cwd, const std::vector<std::string>& args);
+// Runs gdrconv with these arguments in directory cwd, with at most memoryLimit bytes of
+// address space when it is not 0.
+TRunResult RunGdrconv(const std::string& cwd, const std::vector<std::string>& args,
+                      std::size_t memoryLimit = 0);
 
 std::string Bytes(std::initializer_list<int> bytes);
 // "EJP0" followed by the given bytes.
