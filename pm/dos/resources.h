@@ -76,6 +76,7 @@ struct Bitmap {
     LONG cx = 0, cy = 0;
     std::vector<std::uint32_t> pixels;
 
+    // The pixel at column 0..cx-1 and row 0..cy-1 counted from the top.
     std::uint32_t At(LONG column, LONG rowFromTop) const {
         return pixels[static_cast<std::size_t>(rowFromTop) * static_cast<std::size_t>(cx) +
                       static_cast<std::size_t>(column)];
