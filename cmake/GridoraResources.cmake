@@ -2,7 +2,8 @@
 # Checks the resource file at build time (a fault fails the build with its line) and compiles
 # it into <target> as the program's own resources, module 0 (docs/resource-format.md).
 # <target> must be an executable or an OBJECT or SHARED library: registration runs at static
-# initialisation, and a static library would let the linker drop it.
+# initialisation, and a static library would let the linker drop it. <target> may come from
+# another directory.
 function(gridora_add_resources target file)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "INTERFACE_LIBRARY")
@@ -20,4 +21,10 @@ function(gridora_add_resources target file)
     VERBATIM)
   target_sources(${target} PRIVATE ${output})
   target_link_libraries(${target} PRIVATE gridora_pm_dos)
+  # The rule of a custom command reaches only targets of its own directory.
+  get_target_property(target_dir ${target} SOURCE_DIR)
+  if(NOT target_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    add_custom_target(${target}_${stem}_resources DEPENDS ${output})
+    add_dependencies(${target} ${target}_${stem}_resources)
+  endif()
 endfunction()

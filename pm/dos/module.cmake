@@ -16,4 +16,4 @@ target_sources(gridora_pm_dos PRIVATE
 add_executable(gridora_rescomp resource_compiler.cpp)
 target_link_libraries(gridora_rescomp PRIVATE gridora_pm_dos)
 
-include(${PROJECT_SOURCE_DIR}/cmake/GridoraResources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/GridoraResources.cmake)
