@@ -32,10 +32,33 @@ std::string_view PatternOf(LONG lineType) {
 // Arcs larger than this are refused rather than walked.
 constexpr long long kMaxRadius = 1 << 16;
 
+bool On(std::string_view pattern, long long step) {
+    return pattern[static_cast<std::size_t>(step % static_cast<long long>(pattern.size()))] == '1';
+}
+
+// A horizontal or vertical line is a box one (or, thick, two) pixels wide: only its clipped
+// part is walked.
+void DrawStraightLine(DrawingPass& pass, const PresentationSpace& ps, POINTL from, POINTL to,
+                      std::string_view pattern, bool thick) {
+    const bool vertical = from.x == to.x && from.y != to.y;
+    Box box{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1};
+    if (thick) (vertical ? box.x0 : box.y0) -= 1;
+    const QRgb colour = ForegroundOf(ps);
+    pass.Apply(box, [&](LONG x, LONG y, QRgb pixel) {
+        const long long step = vertical ? std::llabs(static_cast<long long>(y) - from.y)
+                                        : std::llabs(static_cast<long long>(x) - from.x);
+        return On(pattern, step) ? ApplyMix(ps.mix, colour, pixel) : pixel;
+    });
+}
+
 void DrawLine(PresentationSpace& ps, POINTL from, POINTL to) {
     DrawingPass pass(ps, ForegroundOf(ps), ps.mix);
     const std::string_view pattern = PatternOf(ps.lineType);
     const bool thick = ps.lineWidth > LINEWIDTH_NORMAL;
+    if (from.x == to.x || from.y == to.y) {
+        DrawStraightLine(pass, ps, from, to, pattern, thick);
+        return;
+    }
     const long long dx = std::llabs(static_cast<long long>(to.x) - from.x);
     const long long dy = std::llabs(static_cast<long long>(to.y) - from.y);
     const bool steep = dy > dx;
@@ -46,7 +69,7 @@ void DrawLine(PresentationSpace& ps, POINTL from, POINTL to) {
     LONG x = from.x;
     LONG y = from.y;
     for (long long i = 0; i <= steps; ++i) {
-        if (pattern[static_cast<std::size_t>(i % static_cast<long long>(pattern.size()))] == '1') {
+        if (On(pattern, i)) {
             pass.Plot(x, y);
             if (thick) pass.Plot(steep ? x - 1 : x, steep ? y : y - 1);
         }
