@@ -18,7 +18,7 @@ QString FaceNameOf(const FATTRS& attrs);
 // The record's face with italic, bold, underscore and strikeout from fsSelection; no size set.
 QFont StyledFont(const FATTRS& attrs);
 
-// The font an attribute record stands for, sized by pointSize (16.16 points) when positive,
+// The font an attribute record stands for, sized by pointSize (16.16 points) when one point or more,
 // else by lMaxBaselineExt pixels when positive, else the default size (10 points).
 QFont FontFromFattrs(const FATTRS& attrs, FIXED pointSize);
 
