@@ -9,6 +9,10 @@
 // The counts are 16-bit, so no count and no sum of two may pass this.
 constexpr std::int32_t ejpMaxCount = 32767;
 
+// A few bytes of input could otherwise ask for gigabytes of output; the game opens puzzles
+// of at most a million cells, so this bound keeps everything it could ever open.
+constexpr std::int64_t ejpMaxCells = std::int64_t{1} << 24;
+
 struct TEjpClues {
     // One string per line, one character per clue byte.
     TIvxArray<std::string> columnLines{100};
@@ -25,4 +29,5 @@ struct TEjpClues {
     }
     std::int16_t Rows() const { return static_cast<std::int16_t>(longestColumn + rowCount); }
     std::int16_t Cols() const { return static_cast<std::int16_t>(longestRow + columnCount); }
+    std::int64_t Cells() const { return std::int64_t{Rows()} * Cols(); }
 };

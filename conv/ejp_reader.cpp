@@ -26,5 +26,5 @@ TEjpRead ReadEjpFile(std::FILE* in, TEjpClues& clues) {
         return TEjpRead::tooLarge;
     clues.longestRow = rows.longestLine;
     clues.rowCount = rows.lineCount;
-    return TEjpRead::ok;
+    return clues.Cells() > ejpMaxCells ? TEjpRead::tooLarge : TEjpRead::ok;
 }

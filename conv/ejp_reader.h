@@ -9,7 +9,7 @@ enum class TEjpRead {
     ok,
     tooShort,  // fewer than 4 bytes; errno holds the stream's error number
     badMagic,  // does not start with "EJP0"
-    tooLarge,  // a count or a puzzle size would pass the 16-bit limit
+    tooLarge,  // a count or a puzzle size would pass the 16-bit limit, or too many cells
 };
 
 // Empties clues, then fills them from the stream, which must be at its start.

@@ -54,15 +54,26 @@ TEST(SizeLimit, CountsAndSumsStayWithin16Bits) {
     }
 }
 
-// 32 KB of empty lines ask for a puzzle of 16383 x 16383 cells, two gigabytes of text.
+// 32 KB of empty lines would ask for a puzzle of 16383 x 16383 cells, two gigabytes of text.
+TEST(SizeLimit, TooManyCellsAreRefusedBeforeAnythingIsWritten) {
+    TScratchDir dir;
+    WriteBytes(dir / "huge.ejp", Ejp({}) + Repeat(0xFF, 16382) + Bytes({0xFE}) +
+                                     Repeat(0xFF, 16382) + Bytes({0xFE}));
+    const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"}, std::size_t{512} << 20);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.report, "File huge.ejp: Invalid format!\n");
+    EXPECT_EQ(ReadBytes(dir / "huge.gdr"), std::nullopt);
+}
+
+// 4095 x 4095 cells pass the bound but need far more memory than the limit leaves.
 TEST(SizeLimit, RunningOutOfMemoryIsReportedNotFatal) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
 #endif
     TScratchDir dir;
-    WriteBytes(dir / "huge.ejp", Ejp({}) + Repeat(0xFF, 16382) + Bytes({0xFE}) +
-                                     Repeat(0xFF, 16382) + Bytes({0xFE}));
-    const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"}, std::size_t{512} << 20);
+    WriteBytes(dir / "huge.ejp", Ejp({}) + Repeat(0xFF, 4094) + Bytes({0xFE}) +
+                                     Repeat(0xFF, 4094) + Bytes({0xFE}));
+    const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"}, std::size_t{128} << 20);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.report, "File huge.ejp: Exception: out of memory\n");
 }
