@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -85,12 +86,13 @@ std::size_t ReadAndDecode(const std::string& path, std::vector<TCell>& cells) {
     return count;
 }
 
-// The baseline of a save: the same bytes written to a new file and flushed to disk.
+// The baseline of a save: the same bytes, written as the INI file's write-back does: to a new
+// file beside the target, flushed to disk and renamed over it.
 void WriteBytes(const std::string& path, const std::string& text) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string temp = path + ".tmp";
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
-    fsync(fd);
-    close(fd);
+    if (fsync(fd) != 0 || close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0) std::abort();
 }
 
 template <typename Operation>
@@ -100,31 +102,38 @@ double Seconds(Operation operation) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Times operation and baseline in turn; the figure is the operation's time, the counter
-// "ratio" its total against the baseline's.
-template <typename Operation, typename Baseline>
-void AgainstBaseline(benchmark::State& state, Operation operation, Baseline baseline) {
+// Times operation and baseline after an untimed prepare; the figure is the
+// operation's time, the counter "ratio" its total against the baseline's.
+template <typename Prepare, typename Operation, typename Baseline>
+void AgainstBaseline(benchmark::State& state, Prepare prepare, Operation operation, Baseline baseline) {
     double operationTotal = 0;
     double baselineTotal = 0;
+    bool baselineFirst = true;
     for (auto _ : state) {
-        baselineTotal += Seconds(baseline);
+        prepare();
+        // Taking turns at going first gives neither side the other's warm caches.
+        if (baselineFirst) baselineTotal += Seconds(baseline);
         const double seconds = Seconds(operation);
+        if (!baselineFirst) baselineTotal += Seconds(baseline);
+        baselineFirst = !baselineFirst;
         operationTotal += seconds;
         state.SetIterationTime(seconds);
     }
     state.counters["ratio"] = operationTotal / baselineTotal;
 }
 
+// Opening a puzzle loads into a model that the close has emptied.
 void BM_LoadFile(benchmark::State& state) {
     const std::int16_t n = static_cast<std::int16_t>(state.range(0));
     const std::string& path = PuzzlePath(n);
     std::vector<TCell> cells(static_cast<std::size_t>((n + n / 5 + 3) * (n + n / 5 + 3)));
     TCrossword puzzle;
     AgainstBaseline(
-        state, [&] { benchmark::DoNotOptimize(puzzle.LoadFile(path, lfGrid)); },
+        state, [&] { puzzle.Clear(); }, [&] { benchmark::DoNotOptimize(puzzle.LoadFile(path, lfGrid)); },
         [&] { benchmark::DoNotOptimize(ReadAndDecode(path, cells)); });
 }
 
+// Saving to a new file.
 void BM_SaveFile(benchmark::State& state) {
     const std::int16_t n = static_cast<std::int16_t>(state.range(0));
     const std::string text = ReadAll(PuzzlePath(n));
@@ -136,12 +145,10 @@ void BM_SaveFile(benchmark::State& state) {
         state,
         [&] {
             unlink(target.c_str());
-            benchmark::DoNotOptimize(puzzle.SaveFile(target, 1));
-        },
-        [&] {
             unlink(baselineTarget.c_str());
-            WriteBytes(baselineTarget, text);
-        });
+        },
+        [&] { benchmark::DoNotOptimize(puzzle.SaveFile(target, 1)); },
+        [&] { WriteBytes(baselineTarget, text); });
     if (ReadAll(target) != text) std::abort();
 }
 
