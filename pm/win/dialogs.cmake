@@ -1,0 +1,8 @@
+# Dialogs from templates and their controls, message boxes, the file and font dialogs, help.
+target_sources(gridora_pm_win PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_entryfield.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_listbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_spinbutton.cpp
+)
