@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,15 @@
 
 namespace {
 
+char workDir[] = "/tmp/gridora-bench-core-XXXXXX";
+
+void RemoveWorkDir() { std::filesystem::remove_all(workDir); }
+
 const std::string& WorkDir() {
     static const std::string dir = [] {
-        char pattern[] = "/tmp/gridora-bench-core-XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
-        return std::string(pattern);
+        if (!mkdtemp(workDir)) std::abort();
+        std::atexit(RemoveWorkDir);
+        return std::string(workDir);
     }();
     return dir;
 }
