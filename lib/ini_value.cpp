@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <clocale>
+#include <cstring>
 #include <cstdlib>
 #include <limits>
 
@@ -76,12 +77,26 @@ bool DecodeIniBinary(std::string_view value, void* out, std::uint32_t count) {
     return true;
 }
 
+namespace {
+
+// Both digits of every byte, so encoding is one copy per byte.
+struct HexPairs {
+    char pair[256][2];
+    constexpr HexPairs() : pair() {
+        for (int b = 0; b < 256; ++b) {
+            pair[b][0] = kDigits[b >> 4];
+            pair[b][1] = kDigits[b & 0x0F];
+        }
+    }
+};
+constexpr HexPairs kPairs;
+
+}  // namespace
+
 std::string EncodeIniBinary(const void* in, std::uint32_t count) {
     const unsigned char* bytes = static_cast<const unsigned char*>(in);
     std::string text(static_cast<std::size_t>(count) * 2, '\0');
-    for (std::uint32_t i = 0; i < count; ++i) {
-        text[2 * i] = kDigits[bytes[i] >> 4];
-        text[2 * i + 1] = kDigits[bytes[i] & 0x0F];
-    }
+    char* out = text.data();
+    for (std::uint32_t i = 0; i < count; ++i, out += 2) std::memcpy(out, kPairs.pair[bytes[i]], 2);
     return text;
 }
