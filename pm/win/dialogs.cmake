@@ -3,6 +3,9 @@ target_sources(gridora_pm_win PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialog_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_entryfield.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_listbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_load.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_spinbutton.cpp
 )
