@@ -32,7 +32,6 @@ QWidget* CreateEntryField(Window& window, QWidget* parent) {
     edit->setMaxLength(kDefaultTextLimit);
     edit->setText(ToQString(window.text));
     window.text = FromQString(edit->text());  // cut to the limit
-    window.state = std::make_unique<EntryFieldState>();
     ShowStyle(window);
     const HWND hwnd = window.hwnd;
     // Every change, typed or set, becomes the window text and is told to the owner.
@@ -90,6 +89,7 @@ void RegisterEntryFieldClass() {
     cls.name = WC_ENTRYFIELD;
     cls.proc = EntryFieldProc;
     cls.createWidget = CreateEntryField;
+    cls.makeState = [] { return std::make_unique<EntryFieldState>(); };
     cls.textChanged = [](Window& window) {
         auto* edit = qobject_cast<QLineEdit*>(window.widget.data());
         if (edit == nullptr) return;

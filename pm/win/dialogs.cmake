@@ -8,4 +8,9 @@ target_sources(gridora_pm_win PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialog_load.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_spinbutton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filedlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fontdlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/help.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/msgbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stddlg_frame.cpp
 )

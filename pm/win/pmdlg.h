@@ -152,16 +152,18 @@ constexpr ULONG MBID_ENTER = 9;
 constexpr ULONG MBID_ERROR = 0xFFFF;
 
 // Shows a modal message box with the buttons and icon of flStyle and answers the button pressed.
-// pszCaption null: "Error". Closing the box answers its cancel button's id (MBID_CANCEL, or
-// MBID_NO, or MBID_OK for a box with OK alone). In test mode without a script: the failure is
-// reported and the box answers that cancel id at once. MBID_ERROR for a bad style.
+// pszCaption null: "Error". The text is shown as it is (no markup). Closing the box answers
+// its cancel id (MBID_CANCEL, or MBID_NO, or MBID_OK for a box with OK alone). In test mode the
+// script answers, and an answer that is none of the box's buttons is a failure; without an
+// answer the failure is reported and the box answers its cancel id at once. MBID_ERROR for a
+// button style the platform does not have. MB_HELP adds nothing.
 ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow,
                     ULONG flStyle);
 
 constexpr ULONG WA_WARNING = 0;
 constexpr ULONG WA_NOTE = 1;
 constexpr ULONG WA_ERROR = 2;
-// Sounds the alarm (the desktop's beep); test support counts the alarms (pm/win/pmdlgtest.h).
+// Sounds the alarm: the desktop's beep.
 BOOL WinAlarm(HWND hwndDesktop, ULONG rgfType);
 
 // ---------------------------------------------------------------------------------------------
@@ -198,17 +200,18 @@ constexpr ULONG HMERR_INVALID_ASSOC_APP_WND = 0x00001002;
 constexpr ULONG HMERR_INVALID_ASSOC_HELP_INST = 0x00001003;
 constexpr ULONG HMERR_INVALID_DESTROY_HELP_INST = 0x00001004;
 constexpr ULONG HMERR_OPEN_LIB_FILE = 0x00002003;
-constexpr ULONG HMERR_READ_LIB_FILE = 0x00002004;
 
 constexpr ULONG HM_DISMISS_WINDOW = 0x0221;
 constexpr ULONG HM_HELP_CONTENTS = 0x022B;
 static_assert(HM_HELP_CONTENTS == 0x22B);
 
 // Creates a help instance when pszHelpLibraryName names a readable file; 0 otherwise, with
-// ulReturnCode and the last error HMERR_OPEN_LIB_FILE (or HMERR_READ_LIB_FILE).
+// ulReturnCode and the last error HMERR_OPEN_LIB_FILE (PMERR_PARAMETER_OUT_OF_RANGE for a bad
+// record).
 HWND WinCreateHelpInstance(HAB hab, PHELPINIT phinitHMInitStructure);
-// Associates the instance with the frame hwndApp (hwndHelpInstance 0 removes the association).
-// FALSE for a window that is not a frame or an instance that does not exist.
+// Associates the instance with the frame hwndApp. FALSE (HMERR_INVALID_ASSOC_HELP_INST) for an
+// instance that does not exist, 0 included, and (HMERR_INVALID_ASSOC_APP_WND) for a window that
+// is not a frame.
 BOOL WinAssociateHelpInstance(HWND hwndHelpInstance, HWND hwndApp);
 // The help instance associated with hwnd's frame or with a frame above it or owning it; 0 none.
 HWND WinQueryHelpInstance(HWND hwnd);

@@ -83,7 +83,9 @@ constexpr ULONG DID_CANCEL_PB = DID_CANCEL;
 // when a help instance is associated with the owner's frame (pm/win/pmdlg.h); it opens the help
 // contents. A save-as dialog asks nothing about existing files: that is the caller's question.
 // Answers the dialog window handle's stand-in (not 0) when the dialog ran, lReturn then holding
-// DID_OK or DID_CANCEL; 0 on failure, with lSRC and the last error set.
+// DID_OK or DID_CANCEL; 0 on failure, with lSRC and the last error set. OK keeps the dialog open
+// (with an alarm) for a name of CCHMAXPATH bytes or more, and in an open dialog for a file that
+// does not exist; a directory is entered instead.
 HWND WinFileDlg(HWND hwndParent, HWND hwndOwner, PFILEDLG pfild);
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
@@ -152,6 +154,9 @@ constexpr LONG FNTS_ERR_INVALID_PARAMETER = 6;
 // fAttrs as an outline font (usRecordLength 56, the family as face name, fsSelection, the
 // character box fields at the display's font resolution, fsFontUse FATTR_FONTUSE_OUTLINE),
 // pszFamilyname (cut to usFamilyBufLen), fxPointSize, sNominalPointSize, usWeight, usWidth.
-// FNTS_RESETBUTTON adds a button that goes back to the initial font. Answers not 0 when the
-// dialog ran (lReturn DID_OK or DID_CANCEL), 0 on failure with lSRC and the last error set.
+// When the chosen family is the one the initial face name stands for, the face name stays as
+// given ("System VIO" stays "System VIO"). FNTS_RESETBUTTON adds a button that goes back to the
+// initial font; a hook, a help button, the preview text and a size list are not offered.
+// Answers not 0 when the dialog ran (lReturn DID_OK or DID_CANCEL), 0 on failure with lSRC and
+// the last error set.
 HWND WinFontDlg(HWND hwndParent, HWND hwndOwner, PFONTDLG pfntd);
