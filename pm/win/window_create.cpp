@@ -82,6 +82,7 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
     Window& window = AddWindow(std::move(record));
     const HWND hwnd = window.hwnd;
     InsertChild(*parent, hwnd, hwndInsertBehind);
+    if (cls->makeState) window.state = cls->makeState();
     if (cls->HasSurface()) CreateSurface(window);
     MakeWidget(window, *parent);
     RestackChildren(*parent, hwnd);

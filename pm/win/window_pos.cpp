@@ -17,6 +17,9 @@ namespace {
 
 bool IsTopLevel(const Window& window) { return window.parent == HWND_DESKTOP; }
 
+// A top-level window without a size waits with showing until it gets one.
+bool ShowDeferred(const Window& window) { return IsTopLevel(window) && (window.cx == 0 || window.cy == 0); }
+
 bool Showing(const Window& window) {
     for (const Window* at = &window; at != nullptr; at = FindWindow(at->parent)) {
         if (at->hwnd == HWND_DESKTOP) return true;
@@ -96,6 +99,8 @@ void ApplyWindowPos(Window& window, const SWP& swp, bool fromToolkit) {
             if (Window* childWindow = FindWindow(child)) PlaceWidget(*childWindow);
     }
     if (sized) ResizeSurface(window, oldCx, oldCy);
+    if (sized && (window.style & WS_VISIBLE) && window.widget && !window.widget->isVisible() && !ShowDeferred(window))
+        window.widget->show();
     if (swp.fl & SWP_ZORDER) {
         if (Window* parent = FindWindow(window.parent)) {
             InsertChild(*parent, hwnd, swp.hwndInsertBehind);
@@ -193,7 +198,7 @@ BOOL WinShowWindow(HWND hwnd, BOOL fNewVisibility) {
     const bool show = fNewVisibility != FALSE;
     if (((window->style & WS_VISIBLE) != 0) == show) return TRUE;
     window->style = show ? window->style | WS_VISIBLE : window->style & ~WS_VISIBLE;
-    if (QWidget* widget = window->widget.data()) widget->setVisible(show);
+    if (QWidget* widget = window->widget.data()) widget->setVisible(show && !ShowDeferred(*window));
     if (show) InvalidateAll(*window);
     Send(hwnd, WM_SHOW, MPFROMLONG(show), nullptr);
     return TRUE;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "pm/gpi/detail/last_error.h"
+#include "pm/win/detail/controls.h"
 #include "pm/win/detail/window.h"
 
 namespace pm::detail {
@@ -113,6 +114,7 @@ void RegisterLayerClass(WindowClass cls) {
 
 const WindowClass* FindClass(PCSZ name) {
     if (name == nullptr) return nullptr;
+    EnsureCoreClasses();
     auto found = registry().classes.find(name);
     return found == registry().classes.end() ? nullptr : found->second.get();
 }

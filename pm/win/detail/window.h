@@ -40,6 +40,8 @@ struct WindowClass {
     // a window without one). Classes registered with WinRegisterClass leave it empty: their
     // windows get a surface and a widget that shows it and turns input into messages.
     std::function<QWidget*(Window& window, QWidget* parent)> createWidget;
+    // The class's per-window state, made before the widget and WM_CREATE (may be empty).
+    std::function<std::unique_ptr<WindowState>()> makeState;
     // Told after the window's text, style (QWL_STYLE, WS_VISIBLE, WS_DISABLED) or a
     // presentation parameter changed, to show the change.
     std::function<void(Window& window)> textChanged;

@@ -1,0 +1,13 @@
+// The scroll bar's state as its messages set it, for the class and the test support.
+#pragma once
+
+#include "pm/win/detail/window.h"
+
+namespace pm::detail {
+
+struct ScrollBarState : WindowState {
+    SHORT first = 0, last = 0, position = 0;
+    SHORT visible = 0, total = 0;
+};
+
+}  // namespace pm::detail
