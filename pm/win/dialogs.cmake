@@ -8,6 +8,7 @@ target_sources(gridora_pm_win PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialog_load.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_spinbutton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_test_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filedlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fontdlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help.cpp

@@ -1,0 +1,6 @@
+# Tests of the dialogs, message boxes, standard dialogs and help.
+gridora_add_test(pm_win_dialogs_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/dialog_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialog_test_resources.cpp
+  LIBS gridora_pm_win)
