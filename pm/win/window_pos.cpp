@@ -1,6 +1,7 @@
 // Position, size, z-order, visibility and enabling of windows, and the coordinate mappings.
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QStyle>
 #include <algorithm>
 
@@ -16,6 +17,9 @@ namespace pm::detail {
 namespace {
 
 bool IsTopLevel(const Window& window) { return window.parent == HWND_DESKTOP; }
+
+// The offscreen platform keeps no stacking of top-level windows (and says so on every try).
+bool StacksTopLevels() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
 
 // A top-level window without a size waits with showing until it gets one.
 bool ShowDeferred(const Window& window) { return IsTopLevel(window) && (window.cx == 0 || window.cy == 0); }
@@ -51,7 +55,8 @@ void RestackChildren(const Window& parent, HWND hwnd) {
     // Raising the window, then each one above it from the lowest up, restores the list's order.
     for (auto it = at;; --it) {
         const Window* window = FindWindow(*it);
-        if (window != nullptr && window->widget && (!IsTopLevel(*window) || window->widget->isVisible()))
+        if (window != nullptr && window->widget &&
+            (!IsTopLevel(*window) || (window->widget->isVisible() && StacksTopLevels())))
             window->widget->raise();
         if (it == parent.children.begin()) break;
     }
@@ -116,7 +121,7 @@ void ApplyWindowPos(Window& window, const SWP& swp, bool fromToolkit) {
     if (swp.fl & SWP_SHOW) WinShowWindow(hwnd, TRUE);
     if (swp.fl & SWP_HIDE) WinShowWindow(hwnd, FALSE);
     if ((swp.fl & SWP_ACTIVATE) && !fromToolkit && FindWindow(hwnd) && widget != nullptr) {
-        widget->window()->raise();
+        if (StacksTopLevels()) widget->window()->raise();
         widget->window()->activateWindow();
     }
     if (sized && FindWindow(hwnd)) Send(hwnd, WM_SIZE, MPFROM2SHORT(oldCx, oldCy), MPFROM2SHORT(newCx, newCy));
