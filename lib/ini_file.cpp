@@ -166,10 +166,8 @@ void TvxIniFile::Flush() {
 std::int16_t TvxIniFile::IsReadOnly() const { return readOnly; }
 
 std::int32_t TvxIniFile::FindSection(const std::string& section, bool create) {
-    for (std::int32_t i = 0; i < lines.Count(); ++i) {
-        const TIniLine* line = lines.At(i);
-        if (line->kind == ikSection && line->name == section) return i;
-    }
+    const std::int32_t found = lineIndex.FindSection(section);
+    if (found >= 0) return found;
     return create ? AddSection(section) : -1;
 }
 
@@ -180,10 +178,11 @@ std::int32_t TvxIniFile::AddSection(const std::string& section) {
 std::int32_t TvxIniFile::FindKey(const std::string& section, const std::string& key, bool create) {
     const std::int32_t start = FindSection(section, create);
     if (start < 0 || start >= lines.Count()) return -1;
-    std::int32_t i = start + 1;
-    for (; i < lines.Count() && lines.At(i)->kind != ikSection; ++i)
-        if (lines.At(i)->name == key) return i;
-    return create ? InsertKey(i, key) : -1;
+    // Where the section ends is where a scan of its lines would stop.
+    std::int32_t end = 0;
+    const std::int32_t found = lineIndex.FindKey(start, key, end);
+    if (found >= 0) return found;
+    return create ? InsertKey(end, key) : -1;
 }
 
 std::int32_t TvxIniFile::InsertKey(std::int32_t index, const std::string& key) {
@@ -193,7 +192,10 @@ std::int32_t TvxIniFile::InsertKey(std::int32_t index, const std::string& key) {
 std::int32_t TvxIniFile::InsertLine(std::int32_t index, const std::string& name, std::int16_t kind) {
     std::unique_ptr<TIniLine> line(new TIniLine{name, std::string(), kind});
     const std::int32_t at = lines.Insert(index, line.get());
-    if (at != ivxFail) line.release();
+    if (at != ivxFail) {
+        line.release();
+        lineIndex.LineInserted(at);
+    }
     return at;
 }
 
@@ -204,6 +206,7 @@ bool TvxIniFile::SectionExists(const std::string& section) {
 std::int32_t TvxIniFile::DeleteSection(const std::string& section) {
     const std::int32_t start = FindSection(section, false);
     if (start < 0) return -1;
+    lineIndex.Invalidate();
     lines.Remove(start);
     while (start < lines.Count() && lines.At(start)->kind != ikSection) lines.Remove(start);
     return 0;

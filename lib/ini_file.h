@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lib/ini_index.h"
 #include "lib/ivx_array.h"
 #include "pm/pmdef.h"
 
@@ -78,4 +79,5 @@ private:
     std::int16_t readOnly = 0;
     std::int16_t modified = 0;
     TIvxPtrArray<TIniLine> lines{100};
+    TIniIndex lineIndex{lines};  // built by the first lookup
 };

@@ -1,0 +1,68 @@
+// TIniIndex: where an INI file's sections and their lines are, by name, so that a lookup costs
+// the same however long the file is. It answers exactly as scanning the line list would.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "lib/ivx_array.h"
+
+struct TIniLine;
+
+class TIniIndex {
+public:
+    // The index reads the list, which must outlive it. Names are viewed, never copied: a
+    // record's name stays put and unchanged while the record lives.
+    explicit TIniIndex(const TIvxPtrArray<TIniLine>& lines) : lines(lines) {}
+    TIniIndex(const TIniIndex&) = delete;
+    TIniIndex& operator=(const TIniIndex&) = delete;
+
+    // Line of the first section header with the name, or -1.
+    std::int32_t FindSection(std::string_view name);
+
+    // Line of the first line of any kind named key in the section whose header is at line
+    // header (as FindSection gives it), or -1; end receives the line where the section ends:
+    // its next header, or the end of the list.
+    std::int32_t FindKey(std::int32_t header, std::string_view key, std::int32_t& end);
+
+    // To be called after a line was inserted at line at. Section headers are only ever
+    // appended at the end. A line inserted at the end of a section, or before the first one,
+    // is followed cheaply; one inserted inside a section drops the index until the next lookup.
+    void LineInserted(std::int32_t at);
+
+    // Any other change to the list of lines.
+    void Invalidate() { built = false; }
+
+private:
+    // Scope -1 holds the section headers' names; scope s the names of the lines of section s.
+    struct ScopedName {
+        std::int32_t scope;
+        std::string_view name;
+        bool operator==(const ScopedName&) const = default;
+    };
+    struct ScopedNameHash {
+        std::size_t operator()(const ScopedName& key) const noexcept;
+    };
+
+    void EnsureBuilt();
+    void Build();
+    std::int32_t Start(std::int32_t section) const;
+    std::int32_t End(std::int32_t section, std::int32_t lineCount) const;
+    std::int32_t SectionOf(std::int32_t line) const;
+    void ShiftAfter(std::int32_t section);
+    void Follow(std::int32_t at);
+
+    const TIvxPtrArray<TIniLine>& lines;
+    bool built = false;
+    // For scope -1 the section's number, otherwise the line's distance from its header.
+    std::unordered_map<ScopedName, std::int32_t, ScopedNameHash> names;
+    // Header line of every section in file order, not counting the pending shift.
+    std::vector<std::int32_t> starts;
+    // Sections after shiftedAfter start shift lines later than starts says: runs of keys
+    // added to one section then cost nothing for the sections behind it.
+    std::int32_t shiftedAfter = -1;
+    std::int32_t shift = 0;
+};
