@@ -1,6 +1,8 @@
 // The font dialog on the toolkit's own (non-native) font dialog inside a dialog frame; the
 // chosen font goes back as FATTRS of an outline font.
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPointer>
 #include <cmath>
@@ -64,6 +66,14 @@ USHORT WidthClassOf(int stretch) {
     return stretch == 0 ? 5 : widthClass;
 }
 
+// Weight classes 1 (ultra-light) to 9 (ultra-bold), 5 normal and 7 bold, from the toolkit's
+// weights 100 to 900 (400 normal, 700 bold).
+USHORT WeightClassOf(int weight) {
+    if (weight <= QFont::Light) return static_cast<USHORT>(std::max(weight, 100) / 100);
+    if (weight <= QFont::Medium) return 5;
+    return static_cast<USHORT>(std::min(weight, 900) / 100);
+}
+
 void FillRecord(FONTDLG& record, const QFont& font, const QString& keptFace) {
     FATTRS attrs = FattrsFromFont(font);
     if (!keptFace.isEmpty()) {
@@ -78,7 +88,7 @@ void FillRecord(FONTDLG& record, const QFont& font, const QString& keptFace) {
     const double points = PointsOf(font);
     record.fxPointSize = static_cast<FIXED>(std::lround(points * kFixedOne));
     record.sNominalPointSize = static_cast<SHORT>(std::lround(points * 10));
-    record.usWeight = static_cast<USHORT>(std::clamp((font.weight() + 50) / 100, 1, 9));
+    record.usWeight = WeightClassOf(font.weight());
     record.usWidth = WidthClassOf(font.stretch());
     const QFontMetrics metrics(font);
     record.lEmHeight = static_cast<LONG>(std::lround(points * GPI_FONT_RESOLUTION / 72.0));
@@ -103,6 +113,13 @@ MRESULT FontDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return result;
 }
 
+// The family the desktop really uses for a font ("Sans Serif" is only a name for one), as the
+// dialog lists families.
+QFont Resolved(QFont font) {
+    font.setFamily(QFontInfo(font).family());
+    return font;
+}
+
 // The initial font: the attribute record (FNTS_INITFROMFATTRS) or the family name, at the
 // point size given.
 QFont InitialFont(const FONTDLG& record, QString& face) {
@@ -114,7 +131,7 @@ QFont InitialFont(const FONTDLG& record, QString& face) {
                 sizeof attrs.szFacename, attrs.szFacename);
     }
     face = FaceNameOf(attrs);
-    return FontFromFattrs(attrs, record.fxPointSize);
+    return Resolved(FontFromFattrs(attrs, record.fxPointSize));
 }
 
 HWND Fail(PFONTDLG pfntd, ERRORID error) {
@@ -138,10 +155,18 @@ bool FontInDialog(HWND hwndDlg, FontChoice& choice) {
 bool ChooseFontInDialog(HWND hwndDlg, const FontChoice& choice) {
     FontDialogState* state = StateOf(hwndDlg);
     if (state == nullptr) return false;
-    QFont font(ToQString(choice.family));
+    QFont font = Resolved(QFont(ToQString(choice.family)));
     font.setPointSizeF(choice.pointSize / kFixedOne);
-    font.setItalic(choice.fsSelection & FATTR_SEL_ITALIC);
-    font.setBold(choice.fsSelection & FATTR_SEL_BOLD);
+    const bool italic = choice.fsSelection & FATTR_SEL_ITALIC;
+    const bool bold = choice.fsSelection & FATTR_SEL_BOLD;
+    font.setItalic(italic);
+    font.setBold(bold);
+    // The dialog picks its style entry by name ("Bold Oblique"), so name the family's own.
+    for (const QString& style : QFontDatabase::styles(font.family()))
+        if (QFontDatabase::italic(font.family(), style) == italic && QFontDatabase::bold(font.family(), style) == bold) {
+            font.setStyleName(style);
+            break;
+        }
     font.setUnderline(choice.fsSelection & FATTR_SEL_UNDERSCORE);
     font.setStrikeOut(choice.fsSelection & FATTR_SEL_STRIKEOUT);
     state->dialog->setCurrentFont(font);

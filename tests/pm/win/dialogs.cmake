@@ -4,6 +4,7 @@ gridora_add_test(pm_win_dialogs_test
     ${CMAKE_CURRENT_LIST_DIR}/dialog_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_test_resources.cpp
     ${CMAKE_CURRENT_LIST_DIR}/filedlg_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fontdlg_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/msgbox_test.cpp
   LIBS gridora_pm_win)
