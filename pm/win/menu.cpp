@@ -1,8 +1,8 @@
 // Menu windows: their items and the MM_* messages, searching submenus where asked.
 #include <algorithm>
-#include <cstring>
 
 #include "pm/gpi/detail/last_error.h"
+#include "pm/win/detail/dialog_controls.h"
 #include "pm/win/detail/menu.h"
 
 namespace pm::detail {
@@ -22,14 +22,6 @@ MenuItemData FromMenuItem(const MENUITEM& mi, PCSZ text) {
 void FillMenuItem(const ItemRef& ref, MENUITEM& mi) {
     mi = MENUITEM{static_cast<SHORT>(ref.index), ref.item->style, ref.item->attribute, ref.item->id,
                   ref.item->submenu, ref.item->handle};
-}
-
-LONG CopyText(const std::string& text, LONG cchMax, char* buffer) {
-    if (buffer == nullptr || cchMax <= 0) return 0;
-    const LONG length = std::min<LONG>(static_cast<LONG>(text.size()), cchMax - 1);
-    std::memcpy(buffer, text.data(), static_cast<std::size_t>(length));
-    buffer[length] = '\0';
-    return length;
 }
 
 // Deletes (MM_DELETEITEM, with its submenu) or removes an item; answers the items left.
@@ -87,7 +79,7 @@ MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return MRFROMSHORT(state->items.size());
         case MM_QUERYITEMTEXT: {
             const ItemRef ref = FindMenuItem(hwnd, id, true);
-            return MRFROMSHORT(ref.item ? CopyText(ref.item->text, SHORT2FROMMP(mp1), static_cast<char*>(mp2)) : 0);
+            return MRFROMSHORT(ref.item ? CopyCut(ref.item->text, SHORT2FROMMP(mp1), static_cast<PSZ>(mp2)) : 0);
         }
         case MM_QUERYITEMTEXTLENGTH: {
             const ItemRef ref = FindMenuItem(hwnd, id, true);
@@ -170,13 +162,6 @@ ItemRef FindMenuItem(HWND hwndMenu, USHORT id, bool searchSubmenus) {
         if (found.item != nullptr) return found;
     }
     return {};
-}
-
-QString MenuText(const std::string& text) {
-    QString shown = ToQString(text);
-    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-    shown.replace(QLatin1Char('~'), QLatin1Char('&'));
-    return shown;
 }
 
 void RegisterMenuClass() {

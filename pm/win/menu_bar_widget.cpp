@@ -7,6 +7,7 @@
 
 #include "pm/gpi/detail/bitmap.h"
 #include "pm/gpi/detail/colors.h"
+#include "pm/win/detail/dialog_controls.h"
 #include "pm/win/detail/menu.h"
 
 namespace pm::detail {
@@ -162,7 +163,7 @@ private:
         }
         painter.setPen(disabled ? SystemColor(SYSCLR_BUTTONDARK, Qt::gray) : SystemColor(SYSCLR_MENUTEXT, Qt::black));
         painter.drawText(rect, Qt::AlignCenter | Qt::TextShowMnemonic,
-                         MenuText(item.text.substr(0, item.text.find('\t'))));
+                         MnemonicText(item.text.substr(0, item.text.find('\t'))));
     }
 
     HWND hwnd_;

@@ -7,6 +7,7 @@
 
 #include "pm/gpi/detail/bitmap.h"
 #include "pm/gpi/detail/last_error.h"
+#include "pm/win/detail/dialog_controls.h"
 #include "pm/win/detail/menu.h"
 #include "pm/win/detail/modal_script.h"
 
@@ -56,13 +57,13 @@ void Fill(QMenu& menu, HWND hwndMenu, HWND hwndOwner) {
             auto* submenu = new PopupMenu(hwndOwner, &menu);
             Fill(*submenu, item.submenu, hwndOwner);
             action = menu.addMenu(submenu);
-            action->setText(MenuText(item.text));
+            action->setText(MnemonicText(item.text));
             const Window* sub = FindWindow(item.submenu);
             const MenuState* subState = MenuOf(item.submenu);
             if (sub && subState && (sub->style & MS_CONDITIONALCASCADE) && subState->defaultId != MIT_NONE)
                 action->setProperty(kCascadeDefault, static_cast<uint>(static_cast<USHORT>(subState->defaultId)));
         } else {
-            action = menu.addAction(MenuText(item.text));
+            action = menu.addAction(MnemonicText(item.text));
             action->setProperty(kItemId, static_cast<uint>(item.id));
             action->setProperty(kItemStyle, static_cast<uint>(item.style));
             if (item.style & MIS_BITMAP) {

@@ -1,11 +1,10 @@
 // Strings and pointers from resources by id (module 0: the program's own).
 #include <QImage>
-#include <algorithm>
-#include <cstring>
 #include <map>
 
 #include "pm/dos/resources.h"
 #include "pm/gpi/detail/last_error.h"
+#include "pm/win/detail/dialog_controls.h"
 #include "pm/win/detail/pointer.h"
 #include "pm/win/pmwin.h"
 
@@ -39,10 +38,7 @@ LONG WinLoadString(HAB, HMODULE hmod, ULONG id, LONG cchMax, PSZ pchBuffer) {
         SetLastError(PMERR_RESOURCE_NOT_FOUND);
         return 0;
     }
-    const LONG length = std::min<LONG>(static_cast<LONG>(text->size()), cchMax - 1);
-    std::memcpy(pchBuffer, text->data(), static_cast<std::size_t>(length));
-    pchBuffer[length] = '\0';
-    return length;
+    return static_cast<LONG>(CopyCut(*text, cchMax, pchBuffer));
 }
 
 HPOINTER WinLoadPointer(HWND, HMODULE hmod, ULONG idres) {

@@ -5,6 +5,7 @@
 
 #include "pm/gpi/detail/colors.h"
 #include "pm/win/detail/controls.h"
+#include "pm/win/detail/dialog_controls.h"
 #include "pm/win/detail/window.h"
 
 namespace pm::detail {
@@ -47,12 +48,9 @@ protected:
                 painter.setPen(foreground);
                 int flags = static_cast<int>(AlignmentOf(style));
                 if (style & DT_WORDBREAK) flags |= Qt::TextWordWrap;
-                QString shown = text;
-                if (style & DT_MNEMONIC) {
-                    shown.replace(QLatin1Char('&'), QLatin1String("&&")).replace(QLatin1Char('~'), QLatin1Char('&'));
-                    flags |= Qt::TextShowMnemonic;
-                }
-                painter.drawText(rect().adjusted(kTextMargin, 0, -kTextMargin, 0), flags, shown);
+                if (style & DT_MNEMONIC) flags |= Qt::TextShowMnemonic;
+                painter.drawText(rect().adjusted(kTextMargin, 0, -kTextMargin, 0), flags,
+                                 (style & DT_MNEMONIC) ? MnemonicText(window->text) : text);
                 break;
             }
             case SS_GROUPBOX: {

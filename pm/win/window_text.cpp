@@ -1,8 +1,6 @@
 // Window texts.
-#include <algorithm>
-#include <cstring>
-
 #include "pm/gpi/detail/last_error.h"
+#include "pm/win/detail/dialog_controls.h"
 #include "pm/win/detail/window.h"
 
 using namespace pm::detail;
@@ -22,10 +20,7 @@ LONG WinQueryWindowText(HWND hwnd, LONG cchBufferMax, PSZ pchBuffer) {
         SetLastError(PMERR_PARAMETER_OUT_OF_RANGE);
         return 0;
     }
-    const LONG length = std::min<LONG>(static_cast<LONG>(window->text.size()), cchBufferMax - 1);
-    std::memcpy(pchBuffer, window->text.data(), static_cast<std::size_t>(length));
-    pchBuffer[length] = '\0';
-    return length;
+    return static_cast<LONG>(CopyCut(window->text, cchBufferMax, pchBuffer));
 }
 
 LONG WinQueryWindowTextLength(HWND hwnd) {

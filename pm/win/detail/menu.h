@@ -35,9 +35,6 @@ struct ItemRef {
 };
 ItemRef FindMenuItem(HWND hwndMenu, USHORT id, bool searchSubmenus);
 
-// The text as the toolkit shows it: the platform's mnemonic "~" as "&".
-QString MenuText(const std::string& text);
-
 // The height a row menu (menu bar, tool bar) needs at a width.
 LONG MenuRowsHeight(HWND hwndMenu, LONG width);
 // The widget of an MS_ACTIONBAR menu: its items in rows.

@@ -142,6 +142,20 @@ TEST_F(FrameTest, ASubclassAddsToolBarAndStatusLineToTheLayout) {
     WinSetWindowText(gStatus, "Start pos=(7, 4)");
     EXPECT_EQ(pmtest::WindowText(gStatus), "Start pos=(7, 4)");
     EXPECT_EQ(pmtest::Pixel(gStatus, status.cx - 2, 1), pmtest::RgbOfIndex(SYSCLR_DIALOGBACKGROUND));
+
+    // The pointer over the status line moves over the frame: the status line lets it through.
+    pmtest::Pump();
+    MessageLog log;
+    pmtest::Mouse(frame, WM_MOUSEMOVE, 5, status.y + 2);
+    pmtest::Pump();
+    const auto got = log.Of(frame);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].msg, WM_MOUSEMOVE);
+    EXPECT_EQ(static_cast<SHORT>(SHORT2FROMMP(got[0].mp1)), status.y + 2);
+    POINTL pointer;
+    WinQueryPointerPos(HWND_DESKTOP, &pointer);
+    WinMapWindowPoints(HWND_DESKTOP, client, &pointer, 1);
+    EXPECT_LT(pointer.y, 0);  // below the client
 }
 
 TEST_F(FrameTest, CommandsAndScrollMessagesReachTheClient) {

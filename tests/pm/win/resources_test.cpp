@@ -26,6 +26,14 @@ TEST_F(ResourcesTest, StringsAreCutToTheBufferAndNeverWrittenPastIt) {
     }
 }
 
+TEST_F(ResourcesTest, ACutNeverEndsInsideACharacter) {
+    char buffer[8];
+    EXPECT_EQ(WinLoadString(hab, 0, 3, 4, buffer), 2);  // "Gr" and not half of the "ü"
+    EXPECT_STREQ(buffer, "Gr");
+    EXPECT_EQ(WinLoadString(hab, 0, 3, 5, buffer), 4);
+    EXPECT_STREQ(buffer, "Gr\xC3\xBC");
+}
+
 TEST_F(ResourcesTest, AMissingStringFailsWithAnEmptyBuffer) {
     char buffer[8] = "xxxxxxx";
     EXPECT_EQ(WinLoadString(hab, 0, 999, sizeof buffer, buffer), 0);

@@ -8,6 +8,7 @@ const bool registered = [] {
 STRINGTABLE
     1 "Hello, world"
     2 ""
+    3 "Grüße"
 END
 
 MENU 50 STYLE MS_ACTIONBAR
