@@ -52,7 +52,11 @@ MRESULT OnChar(HWND hwndDlg, MPARAM mp1, MPARAM mp2) {
 HWND CreateDialogFrame(HWND hwndParent, HWND hwndOwner, ULONG flStyle, ULONG flFrame, PCSZ pszTitle,
                        ULONG id, const std::string& font) {
     EnsureDialogControls();
+    // A template may give its border as a frame style instead of a frame control.
     ULONG flags = flFrame & kDialogFrameFlags;
+    if (flStyle & FS_DLGBORDER) flags |= FCF_DLGBORDER;
+    if (flStyle & FS_BORDER) flags |= FCF_BORDER;
+    if (flStyle & FS_SIZEBORDER) flags |= FCF_SIZEBORDER;
     HWND hwnd = WinCreateStdWindow(hwndParent, flStyle & ~WS_VISIBLE, &flags, nullptr, pszTitle ? pszTitle : "",
                                    0, 0, id, nullptr);
     if (hwnd == 0) return 0;

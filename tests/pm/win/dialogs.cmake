@@ -8,3 +8,10 @@ gridora_add_test(pm_win_dialogs_test
     ${CMAKE_CURRENT_LIST_DIR}/help_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/msgbox_test.cpp
   LIBS gridora_pm_win)
+
+# Outside test mode, so the real modal loop runs.
+gridora_add_test(pm_win_dialogs_modal_loop_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/dialog_modal_loop_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialog_test_resources.cpp
+  LIBS gridora_pm_win)
