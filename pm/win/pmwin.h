@@ -1,6 +1,6 @@
 // Window services: anchor block, queue, windows, messages, painting, last error; the rest of
-// the window layer (frames and controls, menus and resources) comes in through the headers at
-// the end. Coordinates are the platform's: origin at the lower left, y growing upwards, for
+// the window layer (frames and controls, menus and resources, dialogs and message boxes, the
+// standard dialogs) comes in through the headers at the end. Coordinates are the platform's: origin at the lower left, y growing upwards, for
 // windows inside their parent and for the desktop.
 #pragma once
 
@@ -357,5 +357,7 @@ BOOL WinSetPresParam(HWND hwnd, ULONG id, ULONG cbParam, PVOID pbParam);
 // Copies the parameter into pbParam when it fits and answers its size; 0 when it is not set.
 ULONG WinQueryPresParam(HWND hwnd, ULONG id, ULONG cbBuf, PVOID pbParam);
 
+#include "pm/win/pmdlg.h"
 #include "pm/win/pmframe.h"
 #include "pm/win/pmmenu.h"
+#include "pm/win/pmstddlg.h"
