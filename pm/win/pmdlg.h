@@ -20,9 +20,12 @@
 // control cannot be made.
 HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
                 PVOID pCreateParams);
-// Shows the dialog and runs it modally (its owner disabled meanwhile) until WinDismissDlg;
-// answers the result given there. The dialog stays (hidden) until WinDestroyWindow.
-// DID_ERROR for a window that is not a dialog.
+// Shows the dialog and runs it modally on the queue (input to every other window blocked
+// meanwhile) until WinDismissDlg; answers the result given there. The dialog stays (hidden)
+// until WinDestroyWindow. A WM_QUIT ends it with DID_CANCEL and stays in the queue. DID_ERROR
+// for a window that is not a dialog. In test mode the modal script answers: a callback gets the
+// dialog; a result the dialog did not give itself is pressed as WM_COMMAND (result,
+// CMDSRC_PUSHBUTTON), and a dialog still open after that is a failure (DID_CANCEL).
 ULONG WinProcessDlg(HWND hwndDlg);
 // WinLoadDlg, WinProcessDlg, WinDestroyWindow; DID_ERROR when the dialog cannot be loaded.
 ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
