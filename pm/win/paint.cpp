@@ -26,8 +26,13 @@ std::map<HPS, HWND>& spaces() {
 
 QRgb WindowBackground() { return RgbOfIndex(SYSCLR_WINDOW).value_or(qRgb(255, 255, 255)); }
 
+// A surface is at least one pixel and at most 256 MiB (beyond that a window shows its lower
+// part only), so no window size can exhaust memory.
 QSize SurfaceSize(const Window& window) {
-    return QSize(std::max<LONG>(window.cx, 1), std::max<LONG>(window.cy, 1));
+    constexpr qint64 kMaxPixels = 64 * 1024 * 1024;
+    const LONG cx = std::max<LONG>(window.cx, 1);
+    const LONG cy = std::clamp<LONG>(window.cy, 1, static_cast<LONG>(std::max<qint64>(kMaxPixels / cx, 1)));
+    return QSize(cx, cy);
 }
 
 bool Showing(const Window& window) { return WinIsWindowVisible(window.hwnd) != FALSE; }
@@ -102,6 +107,7 @@ void ResizeSurface(Window& window, LONG oldCx, LONG oldCy) {
         QPainter painter(&resized);
         painter.drawImage(QPoint(0, resized.height() - window.surface->height()), *window.surface);
     }
+    if (resized.isNull()) return;  // no memory for it: the old picture stays
     *window.surface = resized;  // the same object: open spaces keep drawing on it
     if (window.cls->style & CS_SIZEREDRAW) {
         InvalidateAll(window);

@@ -6,6 +6,7 @@
 #include "pm/win/detail/paint.h"
 #include "pm/win/detail/surface_widget.h"
 #include "pm/win/detail/window.h"
+#include "pm/win/detail/window_pos.h"
 #include "pm/win/detail/zorder.h"
 
 namespace pm::detail {
@@ -77,8 +78,8 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
     record->text = pszName ? pszName : "";
     record->x = x;
     record->y = y;
-    record->cx = std::max<LONG>(cx, 0);
-    record->cy = std::max<LONG>(cy, 0);
+    record->cx = ClampSize(cx);
+    record->cy = ClampSize(cy);
     Window& window = AddWindow(std::move(record));
     const HWND hwnd = window.hwnd;
     InsertChild(*parent, hwnd, hwndInsertBehind);

@@ -62,6 +62,8 @@ void RestackChildren(const Window& parent, HWND hwnd) {
     }
 }
 
+LONG ClampSize(LONG size) { return std::clamp<LONG>(size, 0, 0x7FFF); }
+
 POINTL DesktopOrigin(const Window& window) {
     POINTL origin{0, 0};
     for (const Window* at = &window; at != nullptr && at->hwnd != HWND_DESKTOP && at->hwnd != HWND_OBJECT;
@@ -87,15 +89,15 @@ void ApplyWindowPos(Window& window, const SWP& swp, bool fromToolkit) {
     const HWND hwnd = window.hwnd;
     const LONG oldCx = window.cx, oldCy = window.cy;
     const bool moved = (swp.fl & SWP_MOVE) && (swp.x != window.x || swp.y != window.y);
-    const bool sized = (swp.fl & SWP_SIZE) && (std::max<LONG>(swp.cx, 0) != window.cx ||
-                                               std::max<LONG>(swp.cy, 0) != window.cy);
+    const LONG cx = ClampSize(swp.cx), cy = ClampSize(swp.cy);
+    const bool sized = (swp.fl & SWP_SIZE) && (cx != window.cx || cy != window.cy);
     if (swp.fl & SWP_MOVE) {
         window.x = swp.x;
         window.y = swp.y;
     }
     if (swp.fl & SWP_SIZE) {
-        window.cx = std::max<LONG>(swp.cx, 0);
-        window.cy = std::max<LONG>(swp.cy, 0);
+        window.cx = cx;
+        window.cy = cy;
     }
     const LONG newCx = window.cx, newCy = window.cy;
     if (!fromToolkit && (moved || sized)) PlaceWidget(window);

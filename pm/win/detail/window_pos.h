@@ -5,6 +5,9 @@
 
 namespace pm::detail {
 
+// Sizes travel in 16-bit message parameters: 0 to 32767.
+LONG ClampSize(LONG size);
+
 // Carries out swp (after WM_ADJUSTWINDOWPOS): record, widget, surface, z-order, visibility,
 // then WM_SIZE and WM_MOVE. fromToolkit: the widget already is where swp says.
 void ApplyWindowPos(Window& window, const SWP& swp, bool fromToolkit);

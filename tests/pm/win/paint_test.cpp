@@ -86,6 +86,18 @@ TEST_F(PaintTest, WhatWasDrawnStaysWhenTheWindowGrows) {
               (std::vector<LONG>{0, 0, 10, 10}));
 }
 
+TEST_F(PaintTest, SizesStayWithinWhatMessagesCarry) {
+    const HWND hwnd = Make(kTestClass, 10, 10);
+    WinSetWindowPos(hwnd, 0, 0, 0, 40000, 12, SWP_SIZE);
+    SWP swp;
+    WinQueryWindowPos(hwnd, &swp);
+    EXPECT_EQ(swp.cx, 32767);
+    const HPS hps = WinGetPS(hwnd);
+    RECTL box{32760, 0, 32767, 12};
+    EXPECT_TRUE(WinFillRect(hps, &box, CLR_RED));
+    WinReleasePS(hps);
+}
+
 TEST_F(PaintTest, UpdateWindowPaintsAtOnce) {
     const HWND hwnd = Make(kTestClass, 10, 10);
     pmtest::Pump();
