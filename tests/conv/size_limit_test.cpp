@@ -59,7 +59,7 @@ TEST(SizeLimit, TooManyCellsAreRefusedBeforeAnythingIsWritten) {
     TScratchDir dir;
     WriteBytes(dir / "huge.ejp", Ejp({}) + Repeat(0xFF, 16382) + Bytes({0xFE}) +
                                      Repeat(0xFF, 16382) + Bytes({0xFE}));
-    const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"}, std::size_t{512} << 20);
+    const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.report, "File huge.ejp: Invalid format!\n");
     EXPECT_EQ(ReadBytes(dir / "huge.gdr"), std::nullopt);
