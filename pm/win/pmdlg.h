@@ -9,8 +9,9 @@
 // Dialogs. A dialog is a frame window (FCF_* of its template, title bar and border going to the
 // desktop's decoration) whose controls are its children, placed from the template in dialog
 // units: x and cx in quarters of the dialog font's average character width, y and cy in eighths
-// of its height, from the dialog's lower left corner. A dialog window's QWL_USER word is free
-// for its procedure.
+// of its height, from the dialog's lower left corner; the dialog itself is placed from its
+// owner's lower left corner. The default dialog font is "9.WarpSans". A dialog window's
+// QWL_USER word is free for its procedure.
 
 // Builds dialog idDlg of module hmod (0: the program's own resources) as a hidden child of
 // hwndParent (HWND_DESKTOP for a top-level one) owned by hwndOwner, with pfnDlgProc as its
@@ -32,9 +33,10 @@ ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
                 PVOID pCreateParams);
 // Hides the dialog and ends WinProcessDlg with usResult.
 BOOL WinDismissDlg(HWND hwndDlg, ULONG usResult);
-// The default dialog behaviour: WM_COMMAND from a push button dismisses with the button's id
-// (DID_OK, DID_CANCEL and any other), WM_CLOSE dismisses with DID_CANCEL; Enter presses the
-// default button (BS_DEFAULT), Esc is DID_CANCEL. WM_INITDLG answers FALSE (focus as given).
+// The default dialog behaviour: WM_COMMAND dismisses with its command id (a push button's id:
+// DID_OK, DID_CANCEL or any other); WM_CLOSE sends WM_COMMAND DID_CANCEL; in WM_CHAR, Enter
+// presses the default button (BS_DEFAULT) and Esc sends WM_COMMAND DID_CANCEL. WM_INITDLG
+// answers FALSE (the focus goes where mp1 says). Everything else is the frame's.
 MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 MRESULT WinSendDlgItemMsg(HWND hwndDlg, ULONG idItem, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -1,8 +1,9 @@
-// Dialogs outside test mode: WinProcessDlg runs the queue until the dialog is dismissed, and a
-// WM_QUIT that arrives meanwhile ends the dialog and stays for the outer loop.
+// Dialogs outside test mode: WinProcessDlg (and the file dialog) run the queue until the dialog
+// is dismissed, and a WM_QUIT that arrives meanwhile ends the dialog and stays for the outer loop.
 #include <gtest/gtest.h>
 
 #include "pm/win/pmdlg.h"
+#include "pm/win/pmstddlg.h"
 #include "pm/win/pmtest.h"
 
 namespace {
@@ -27,6 +28,13 @@ MRESULT QuittingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
+// A file dialog hook that cancels once the dialog runs.
+MRESULT CancellingHook(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_INITDLG)
+        WinPostMsg(hwnd, WM_COMMAND, MPFROM2SHORT(DID_CANCEL, 0), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    return WinDefFileDlgProc(hwnd, msg, mp1, mp2);
+}
+
 class ModalLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,6 +56,15 @@ TEST_F(ModalLoopTest, QuitEndsTheDialogAndReachesTheOuterLoop) {
     QMSG msg{};
     EXPECT_FALSE(WinGetMsg(hab, &msg, 0, 0, 0));
     EXPECT_EQ(msg.msg, WM_QUIT);
+}
+
+TEST_F(ModalLoopTest, FileDialogRunsTheQueueToo) {
+    FILEDLG fild{};
+    fild.cbSize = sizeof(FILEDLG);
+    fild.fl = FDS_OPEN_DIALOG | FDS_CENTER;
+    fild.pfnDlgProc = CancellingHook;
+    ASSERT_NE(WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &fild), 0u);
+    EXPECT_EQ(fild.lReturn, static_cast<LONG>(DID_CANCEL));
 }
 
 }  // namespace
