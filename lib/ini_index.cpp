@@ -6,25 +6,18 @@
 #include "lib/ini_file.h"
 #include "lib/sip_hash.h"
 
-std::size_t TIniIndex::ScopedNameHash::operator()(const ScopedName& key) const noexcept {
-    // Names come from files anyone may write; a keyed hash keeps them from all colliding.
-    TSipKey scoped = ProcessSipKey();
-    scoped.k1 ^= static_cast<std::uint32_t>(key.scope);
-    return static_cast<std::size_t>(SipHash24(scoped, key.name));
-}
-
 std::int32_t TIniIndex::FindSection(std::string_view name) {
     EnsureBuilt();
-    const auto found = names.find({-1, name});
-    return found == names.end() ? -1 : Start(found->second);
+    const std::int32_t section = Find(-1, name);
+    return section < 0 ? -1 : Start(section);
 }
 
 std::int32_t TIniIndex::FindKey(std::int32_t header, std::string_view key, std::int32_t& end) {
     EnsureBuilt();
     const std::int32_t section = SectionOf(header);
     end = End(section, lines.Count());
-    const auto found = names.find({section, key});
-    return found == names.end() ? -1 : header + found->second;
+    const std::int32_t offset = Find(section, key);
+    return offset < 0 ? -1 : header + offset;
 }
 
 void TIniIndex::LineInserted(std::int32_t at) {
@@ -39,18 +32,17 @@ void TIniIndex::LineInserted(std::int32_t at) {
 
 void TIniIndex::Follow(std::int32_t at) {
     const TIniLine& line = *lines.At(at);
-    const std::int32_t before = lines.Count() - 1;  // the count before the insertion
     if (line.kind == ikSection) {
         const auto section = static_cast<std::int32_t>(starts.size());
         starts.push_back(at - shift);  // every pending shift applies to the new last section
-        names.try_emplace({-1, line.name}, section);
+        Add(-1, line.name, section);
         return;
     }
     // The section the line joins: the one the line before it belongs to.
     const std::int32_t section = SectionOf(at - 1);
-    if (section >= 0 && at != End(section, before)) return Invalidate();
+    if (section >= 0 && at != End(section, lines.Count() - 1)) return Invalidate();
     ShiftAfter(section);
-    if (section >= 0) names.try_emplace({section, line.name}, at - Start(section));
+    if (section >= 0) Add(section, line.name, at - Start(section));
 }
 
 void TIniIndex::EnsureBuilt() {
@@ -58,21 +50,23 @@ void TIniIndex::EnsureBuilt() {
 }
 
 void TIniIndex::Build() {
-    names.clear();
     starts.clear();
     shiftedAfter = -1;
     shift = 0;
-    names.reserve(static_cast<std::size_t>(lines.Count()));
+    std::size_t size = 16;
+    while (size < 2 * static_cast<std::size_t>(lines.Count())) size *= 2;
+    slots.assign(size, Slot{0, 0, 0});  // room for every line: the build never grows it
+    used = 0;
     std::int32_t section = -1;
     for (std::int32_t i = 0; i < lines.Count(); ++i) {
         const TIniLine& line = *lines.At(i);
         if (line.kind == ikSection) {
             section = static_cast<std::int32_t>(starts.size());
             starts.push_back(i);
-            names.try_emplace({-1, line.name}, section);
+            Add(-1, line.name, section);
         } else if (section >= 0) {
             // Lines before the first header belong to no section and are never found.
-            names.try_emplace({section, line.name}, i - starts[static_cast<std::size_t>(section)]);
+            Add(section, line.name, i - starts[static_cast<std::size_t>(section)]);
         }
     }
     built = true;
@@ -108,4 +102,52 @@ void TIniIndex::ShiftAfter(std::int32_t section) {
     }
     shiftedAfter = section;
     ++shift;
+}
+
+std::uint64_t TIniIndex::Hash(std::int32_t scope, std::string_view name) {
+    // Names come from files anyone may write; a keyed hash keeps them from all colliding.
+    TSipKey key = ProcessSipKey();
+    key.k1 ^= static_cast<std::uint32_t>(scope);
+    const std::uint64_t hash = SipHash24(key, name);
+    return hash ? hash : 1;
+}
+
+std::string_view TIniIndex::NameOf(const Slot& slot) const {
+    const std::int32_t line = slot.scope < 0 ? Start(slot.value) : Start(slot.scope) + slot.value;
+    return lines.At(line)->name;
+}
+
+std::size_t TIniIndex::Probe(std::uint64_t hash, std::int32_t scope, std::string_view name) const {
+    // The slot holding the name, or the empty slot where it would go.
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots[i];
+        if (slot.hash == 0 || (slot.hash == hash && slot.scope == scope && NameOf(slot) == name)) return i;
+    }
+}
+
+std::int32_t TIniIndex::Find(std::int32_t scope, std::string_view name) const {
+    const Slot& slot = slots[Probe(Hash(scope, name), scope, name)];
+    return slot.hash ? slot.value : -1;
+}
+
+void TIniIndex::Add(std::int32_t scope, std::string_view name, std::int32_t value) {
+    if (2 * (used + 1) > slots.size()) Grow();
+    const std::uint64_t hash = Hash(scope, name);
+    Slot& slot = slots[Probe(hash, scope, name)];
+    if (slot.hash) return;  // the first line with the name is the one found
+    slot = {hash, scope, value};
+    ++used;
+}
+
+void TIniIndex::Grow() {
+    std::vector<Slot> old(2 * slots.size(), Slot{0, 0, 0});
+    old.swap(slots);
+    const std::size_t mask = slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.hash == 0) continue;
+        std::size_t i = slot.hash & mask;
+        while (slots[i].hash != 0) i = (i + 1) & mask;
+        slots[i] = slot;
+    }
 }

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "lib/ivx_array.h"
@@ -14,8 +13,8 @@ struct TIniLine;
 
 class TIniIndex {
 public:
-    // The index reads the list, which must outlive it. Names are viewed, never copied: a
-    // record's name stays put and unchanged while the record lives.
+    // The index reads the list, which must outlive it. Names are never copied: they are read
+    // from the records, which stay put and keep their names while they live.
     explicit TIniIndex(const TIvxPtrArray<TIniLine>& lines) : lines(lines) {}
     TIniIndex(const TIniIndex&) = delete;
     TIniIndex& operator=(const TIniIndex&) = delete;
@@ -37,28 +36,34 @@ public:
     void Invalidate() { built = false; }
 
 private:
-    // Scope -1 holds the section headers' names; scope s the names of the lines of section s.
-    struct ScopedName {
+    // One name of the table: scope -1 holds the section headers, with the section's number
+    // as value; scope s the lines of section s, with the line's distance from its header.
+    struct Slot {
+        std::uint64_t hash;  // 0 for an empty slot
         std::int32_t scope;
-        std::string_view name;
-        bool operator==(const ScopedName&) const = default;
-    };
-    struct ScopedNameHash {
-        std::size_t operator()(const ScopedName& key) const noexcept;
+        std::int32_t value;
     };
 
     void EnsureBuilt();
     void Build();
+    void Follow(std::int32_t at);
     std::int32_t Start(std::int32_t section) const;
     std::int32_t End(std::int32_t section, std::int32_t lineCount) const;
     std::int32_t SectionOf(std::int32_t line) const;
     void ShiftAfter(std::int32_t section);
-    void Follow(std::int32_t at);
+
+    static std::uint64_t Hash(std::int32_t scope, std::string_view name);
+    std::string_view NameOf(const Slot& slot) const;
+    std::size_t Probe(std::uint64_t hash, std::int32_t scope, std::string_view name) const;
+    std::int32_t Find(std::int32_t scope, std::string_view name) const;
+    void Add(std::int32_t scope, std::string_view name, std::int32_t value);
+    void Grow();
 
     const TIvxPtrArray<TIniLine>& lines;
     bool built = false;
-    // For scope -1 the section's number, otherwise the line's distance from its header.
-    std::unordered_map<ScopedName, std::int32_t, ScopedNameHash> names;
+    // Open addressing with linear probing; a power of two in size, at most half full.
+    std::vector<Slot> slots;
+    std::size_t used = 0;
     // Header line of every section in file order, not counting the pending shift.
     std::vector<std::int32_t> starts;
     // Sections after shiftedAfter start shift lines later than starts says: runs of keys

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/lib/bench_files.h"
 #include "lib/ini_file.h"
 
 namespace {
@@ -23,11 +24,7 @@ constexpr int kRowBytes = 1200;  // 300 cells of 4 bytes
 // The puzzle-like file, written once per run and removed at exit.
 class PuzzleFile {
 public:
-    PuzzleFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gridora-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        dir = pattern;
-        path = dir + "/puzzle.gdr";
+    PuzzleFile() : path(BenchDir() + "/puzzle.gdr") {
         std::mt19937 random(42);
         std::string text = "[Main]\r\ntype=1\r\nrows=320\r\ncols=320\r\nfixedRows=20\r\nfixedCols=20\r\n";
         text += "[Colour]\r\ncount=2\r\nColour0=7\r\nColour1=0\r\n[Grid]\r\n";
@@ -37,13 +34,10 @@ public:
             for (int i = 0; i < 2 * kRowBytes; ++i) text += digits[random() & 15];
             text += "\r\n";
         }
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        if (!out || std::fwrite(text.data(), 1, text.size(), out) != text.size()) std::abort();
-        std::fclose(out);
+        WriteWholeFile(path, text);
     }
-    ~PuzzleFile() { std::filesystem::remove_all(dir); }
 
-    std::string dir, path;
+    std::string path;
 };
 
 const PuzzleFile& File() {
@@ -86,13 +80,7 @@ void LoadWithIniFile(unsigned char (*grid)[kRowBytes]) {
 
 // Baseline: the same bytes read at once and decoded with a plain loop.
 void LoadWithPlainLoop(unsigned char (*grid)[kRowBytes]) {
-    std::FILE* in = std::fopen(File().path.c_str(), "rb");
-    std::fseek(in, 0, SEEK_END);
-    const long size = std::ftell(in);
-    std::fseek(in, 0, SEEK_SET);
-    std::vector<char> bytes(static_cast<std::size_t>(size));
-    if (std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size()) std::abort();
-    std::fclose(in);
+    const std::vector<char> bytes = ReadWholeFile(File().path);
     const char* at = bytes.data();
     const char* end = at + bytes.size();
     int row = 0;
