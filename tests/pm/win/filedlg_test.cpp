@@ -171,6 +171,25 @@ TEST_F(FileDialogTest, OkEntersADirectoryAndRefusesAMissingFile) {
     EXPECT_EQ(hook.events.size(), 1u) << "no FDM_VALIDATE for a directory or a missing file";
 }
 
+// szFullFile holds CCHMAXPATH bytes: a longer name is refused rather than cut to another file's.
+TEST_F(FileDialogTest, NameTooLongForTheRecord) {
+    const std::filesystem::path deep = dir / std::string(200, 'd');
+    std::filesystem::create_directories(deep);
+    const std::string name = std::string(70, 'n') + ".gdr";
+    std::ofstream(deep / name) << "x";
+    std::vector<std::string> failures;
+    pmtest::SetFailureHook([&failures](const std::string& what) { failures.push_back(what); });
+    FILEDLG fild = Dialog(FDS_OPEN_DIALOG, Dir() + "*.gdr");
+    fild.pfnDlgProc = SummaryHook;
+    hook.refusals = 0;
+    pmtest::AnswerFileDialog((deep / name).string());
+    WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &fild);
+    EXPECT_EQ(fild.lReturn, static_cast<LONG>(DID_CANCEL));
+    EXPECT_EQ(std::string(fild.szFullFile), Dir() + "*.gdr");
+    EXPECT_EQ(hook.events.size(), 1u) << "no FDM_VALIDATE";
+    EXPECT_EQ(failures.size(), 1u) << "the dialog stayed open on its scripted OK";
+}
+
 TEST_F(FileDialogTest, HelpButtonOnlyWithHelp) {
     const std::string library = (dir / "english.html").string();
     std::ofstream(library) << "<p>help</p>";
