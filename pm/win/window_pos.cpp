@@ -182,6 +182,7 @@ BOOL WinSetMultWindowPos(HAB, const SWP* pswp, ULONG cswp) {
 BOOL WinQueryWindowPos(HWND hwnd, SWP* pswp) {
     Window* window = ValidWindow(hwnd);
     if (window == nullptr || pswp == nullptr) return FALSE;
+    if (hwnd == HWND_DESKTOP) window = &Desktop();
     *pswp = SWP{0, window->cy, window->cx, window->y, window->x, HWND_TOP, hwnd, 0, 0};
     if (const QWidget* widget = window->widget.data(); widget && IsTopLevel(*window)) {
         if (widget->isMinimized()) pswp->fl |= SWP_MINIMIZE;
