@@ -1,5 +1,6 @@
 // The core's own window classes, registered on first need.
 #include "pm/win/detail/controls.h"
+#include "pm/win/detail/dialog_controls.h"
 #include "pm/win/detail/frame.h"
 #include "pm/win/detail/menu.h"
 
@@ -12,6 +13,7 @@ void EnsureCoreClasses() {
         RegisterStaticClass();
         RegisterScrollBarClass();
         RegisterMleClass();
+        EnsureDialogControls();
         return true;
     }();
     (void)registered;

@@ -51,7 +51,6 @@ MRESULT OnChar(HWND hwndDlg, MPARAM mp1, MPARAM mp2) {
 
 HWND CreateDialogFrame(HWND hwndParent, HWND hwndOwner, ULONG flStyle, ULONG flFrame, PCSZ pszTitle,
                        ULONG id, const std::string& font) {
-    EnsureDialogControls();
     // A template may give its border as a frame style instead of a frame control.
     ULONG flags = flFrame & kDialogFrameFlags;
     if (flStyle & FS_DLGBORDER) flags |= FCF_DLGBORDER;

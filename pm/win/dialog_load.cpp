@@ -54,9 +54,6 @@ HWND CreateControl(HWND hwndDlg, const DialogUnits& units, const pm::res::Dialog
                                       units.X(control.x), units.Y(control.y), units.X(control.cx),
                                       units.Y(control.cy), hwndDlg, HWND_BOTTOM, control.id, nullptr, nullptr);
     if (hwnd == 0) return 0;
-    // The record says disabled already; the widget must show it too.
-    if (Window* window = FindWindow(hwnd); window != nullptr && window->widget)
-        window->widget->setEnabled((control.style & WS_DISABLED) == 0);
     if (!control.font.empty())
         WinSetPresParam(hwnd, PP_FONTNAMESIZE, static_cast<ULONG>(control.font.size() + 1),
                         const_cast<char*>(control.font.c_str()));

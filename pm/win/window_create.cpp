@@ -24,6 +24,7 @@ void MakeWidget(Window& window, const Window& parent) {
                                                : window.cls->createWidget(window, ParentWidget(parent));
     if (widget == nullptr) return;
     BindWidget(window, widget);
+    widget->setEnabled((window.style & WS_DISABLED) == 0);
     PlaceWidget(window);
 }
 
