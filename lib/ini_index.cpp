@@ -7,13 +7,13 @@
 #include "lib/sip_hash.h"
 
 std::int32_t TIniIndex::FindSection(std::string_view name) {
-    EnsureBuilt();
+    if (!EnsureBuilt()) return ScanSection(name);
     const std::int32_t section = Find(-1, name);
     return section < 0 ? -1 : Start(section);
 }
 
 std::int32_t TIniIndex::FindKey(std::int32_t header, std::string_view key, std::int32_t& end) {
-    EnsureBuilt();
+    if (!EnsureBuilt()) return ScanKey(header, key, end);
     const std::int32_t section = SectionOf(header);
     end = End(section, lines.Count());
     const std::int32_t offset = Find(section, key);
@@ -45,8 +45,29 @@ void TIniIndex::Follow(std::int32_t at) {
     if (section >= 0) Add(section, line.name, at - Start(section));
 }
 
-void TIniIndex::EnsureBuilt() {
-    if (!built) Build();
+bool TIniIndex::EnsureBuilt() {
+    if (built) return true;
+    try {
+        Build();
+        return true;
+    } catch (const std::bad_alloc&) {
+        // What was had goes back to the program; the lookups scan until memory allows more.
+        std::vector<Slot>().swap(slots);
+        std::vector<std::int32_t>().swap(starts);
+        return false;
+    }
+}
+
+std::int32_t TIniIndex::ScanSection(std::string_view name) const {
+    for (std::int32_t i = 0; i < lines.Count(); ++i)
+        if (lines.At(i)->kind == ikSection && lines.At(i)->name == name) return i;
+    return -1;
+}
+
+std::int32_t TIniIndex::ScanKey(std::int32_t header, std::string_view key, std::int32_t& end) const {
+    for (end = header + 1; end < lines.Count() && lines.At(end)->kind != ikSection; ++end)
+        if (lines.At(end)->name == key) return end;
+    return -1;
 }
 
 void TIniIndex::Build() {

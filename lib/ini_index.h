@@ -11,6 +11,7 @@
 
 struct TIniLine;
 
+// When there is no memory for the index, lookups scan the lines instead: slower, same answers.
 class TIniIndex {
 public:
     // The index reads the list, which must outlive it. Names are never copied: they are read
@@ -23,8 +24,8 @@ public:
     std::int32_t FindSection(std::string_view name);
 
     // Line of the first line of any kind named key in the section whose header is at line
-    // header (as FindSection gives it), or -1; end receives the line where the section ends:
-    // its next header, or the end of the list.
+    // header (as FindSection gives it), or -1; then end receives the line where the section
+    // ends: its next header, or the end of the list.
     std::int32_t FindKey(std::int32_t header, std::string_view key, std::int32_t& end);
 
     // To be called after a line was inserted at line at. Section headers are only ever
@@ -44,8 +45,10 @@ private:
         std::int32_t value;
     };
 
-    void EnsureBuilt();
+    bool EnsureBuilt();
     void Build();
+    std::int32_t ScanSection(std::string_view name) const;
+    std::int32_t ScanKey(std::int32_t header, std::string_view key, std::int32_t& end) const;
     void Follow(std::int32_t at);
     std::int32_t Start(std::int32_t section) const;
     std::int32_t End(std::int32_t section, std::int32_t lineCount) const;

@@ -2,10 +2,8 @@
 // against reading the bytes and decoding them with a plain loop, and against inih.
 #include <benchmark/benchmark.h>
 #include <ini.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -39,7 +40,8 @@ const std::string& HostilePath() {
         std::string text = "[Main]\r\ncwType=0\r\nrows=32767\r\ncols=30\r\nfixedRows=1\r\nfixedCols=1\r\n";
         text += "[Colour]\r\nColours=2\r\nColour0=7\r\nColour1=15\r\n[Grid]\r\n";
         char line[32];
-        for (int i = 0; i < kJunkLines; ++i) text.append(line, std::snprintf(line, sizeof line, "j%x=0\r\n", i));
+        for (int i = 0; i < kJunkLines; ++i)
+            text.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "j%x=0\r\n", i)));
         WriteWholeFile(p, text);
         return p;
     }();
@@ -110,12 +112,15 @@ void WriteWithIniFile() {
 void WriteWithPlainLoop() {
     static const char digits[] = "0123456789abcdef";
     std::string text = "[Main]\r\nrows=32767\r\n[Grid]\r\n";
+    text.reserve(text.size() + static_cast<std::size_t>(kRows) * (2 * kRowBytes + 12));
     for (int r = 0; r < kRows; ++r) {
         text += RowKeys()[r];
         text += '=';
+        const std::size_t at = text.size();
+        text.resize(at + 2 * kRowBytes);
         for (int i = 0; i < kRowBytes; ++i) {
-            text += digits[Row(r)[i] >> 4];
-            text += digits[Row(r)[i] & 15];
+            text[at + 2 * i] = digits[Row(r)[i] >> 4];
+            text[at + 2 * i + 1] = digits[Row(r)[i] & 15];
         }
         text += "\r\n";
     }
