@@ -120,12 +120,12 @@ APIRET DosFindFirst(PCSZ pszFileSpec, HDIR* phdir, ULONG flAttribute, PVOID pfin
     if (length >= CCHMAXPATH) return ERROR_FILENAME_EXCED_RANGE;
 
     // Users type either separator; only the last component holds wildcards.
-    std::string spec(pszFileSpec, length);
-    const std::size_t cut = spec.find_last_of("/\\");
-    std::string directory = cut == std::string::npos ? "." : cut == 0 ? "/" : spec.substr(0, cut);
+    std::string fullMask(pszFileSpec, length);
+    const std::size_t cut = fullMask.find_last_of("/\\");
+    std::string directory = cut == std::string::npos ? "." : cut == 0 ? "/" : fullMask.substr(0, cut);
     for (char& c : directory)
         if (c == '\\') c = '/';
-    std::string mask = cut == std::string::npos ? spec : spec.substr(cut + 1);
+    std::string mask = cut == std::string::npos ? fullMask : fullMask.substr(cut + 1);
 
     DIR* dir = ::opendir(directory.c_str());
     if (!dir) return ApiretFromErrno(errno, ERROR_PATH_NOT_FOUND);
