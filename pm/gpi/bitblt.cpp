@@ -55,11 +55,6 @@ SourcePixels CopySource(const QImage& image, const Box& rect) {
     return source;
 }
 
-LONG Fail(ULONG error) {
-    SetLastError(error);
-    return GPI_ERROR;
-}
-
 }  // namespace
 
 LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, const POINTL* aptlPoints, LONG lRop, ULONG) {

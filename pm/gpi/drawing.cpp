@@ -155,11 +155,6 @@ void FillOutline(DrawingPass& pass, const std::vector<std::pair<LONG, LONG>>& ou
     }
 }
 
-LONG Fail(ULONG error) {
-    SetLastError(error);
-    return GPI_ERROR;
-}
-
 bool ValidControl(LONG lControl) { return lControl >= DRO_FILL && lControl <= DRO_OUTLINEFILL; }
 
 }  // namespace

@@ -15,11 +15,6 @@ const char* const kDefaultFace = "WarpSans";
 
 bool ValidLcid(LONG lcid) { return lcid >= 1 && lcid <= kMaxLcid; }
 
-BOOL Fail(ULONG error) {
-    SetLastError(error);
-    return FALSE;
-}
-
 // Pixel sizes are kept to this, whatever a record or character box asks.
 constexpr long long kMaxPixels = 1024;
 

@@ -21,11 +21,6 @@ DeviceContext* FreeMemoryDC(HDC hdc) {
     return dc;
 }
 
-BOOL Fail(ULONG error) {
-    SetLastError(error);
-    return FALSE;
-}
-
 }  // namespace
 
 HPS GpiCreatePS(HAB, HDC hdc, const SIZEL*, ULONG flOptions) {

@@ -9,4 +9,10 @@ void SetLastError(ULONG errorId);
 // Answers the last error and clears it.
 ULONG TakeLastError();
 
+// Sets the error and gives the failure result every graphics call shares (FALSE, GPI_ERROR).
+inline LONG Fail(ULONG errorId) {
+    SetLastError(errorId);
+    return 0;
+}
+
 }  // namespace pm::detail
