@@ -78,6 +78,10 @@ DialogRecord* FindDialog(HWND hwnd) {
     return found != records().end() && FindWindow(hwnd) != nullptr ? &found->second : nullptr;
 }
 
+MRESULT PressDialogButton(HWND hwndDlg, ULONG id) {
+    return WinSendMsg(hwndDlg, WM_COMMAND, MPFROM2SHORT(id, 0), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+}
+
 }  // namespace pm::detail
 
 using namespace pm::detail;

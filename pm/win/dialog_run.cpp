@@ -74,7 +74,7 @@ ULONG WinProcessDlg(HWND hwndDlg) {
     // An answer the dialog did not give itself is pressed as its command, so the dialog
     // procedure sees it as it would see the button.
     return RunDialog(hwndDlg, shown, [hwndDlg](ULONG command) {
-        WinSendMsg(hwndDlg, WM_COMMAND, MPFROM2SHORT(command, 0), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+        PressDialogButton(hwndDlg, command);
     });
 }
 

@@ -32,10 +32,10 @@ public:
     HWND hwndDlg = 0;
 
     void accept() override {
-        WinSendMsg(hwndDlg, WM_COMMAND, MPFROM2SHORT(DID_OK, 0), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+        PressDialogButton(hwndDlg, DID_OK);
     }
     void reject() override {
-        WinSendMsg(hwndDlg, WM_COMMAND, MPFROM2SHORT(DID_CANCEL, 0), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+        PressDialogButton(hwndDlg, DID_CANCEL);
     }
 };
 
@@ -179,7 +179,7 @@ bool TypeFileName(HWND hwndDlg, const std::string& text) {
 
 bool PressFileDialogOk(HWND hwndDlg) {
     if (StateOf(hwndDlg) == nullptr) return false;
-    WinSendMsg(hwndDlg, WM_COMMAND, MPFROM2SHORT(DID_OK, 0), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    PressDialogButton(hwndDlg, DID_OK);
     const DialogRecord* dialog = FindDialog(hwndDlg);
     return dialog != nullptr && dialog->dismissed && dialog->result == DID_OK;
 }
@@ -226,7 +226,7 @@ HWND WinFileDlg(HWND hwndParent, HWND hwndOwner, PFILEDLG pfild) {
     WinSendMsg(hwndDlg, WM_INITDLG, MPFROMHWND(0), MPFROMP(pfild));
     const pmtest::Shown shown{pmtest::Modal::FileDialog, "", title, pfild->fl, 0};
     const ULONG result = RunDialog(hwndDlg, shown, [hwndDlg](ULONG command) {
-        WinSendMsg(hwndDlg, WM_COMMAND, MPFROM2SHORT(command, 0), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+        PressDialogButton(hwndDlg, command);
     });
     if (result != DID_OK || pfild->lReturn != DID_OK) {
         pfild->lReturn = DID_CANCEL;

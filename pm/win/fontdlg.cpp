@@ -30,7 +30,7 @@ public:
     HWND hwndDlg = 0;
 
     void reject() override {
-        WinSendMsg(hwndDlg, WM_COMMAND, MPFROM2SHORT(DID_CANCEL, 0), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+        PressDialogButton(hwndDlg, DID_CANCEL);
     }
 };
 
@@ -199,7 +199,7 @@ HWND WinFontDlg(HWND hwndParent, HWND hwndOwner, PFONTDLG pfntd) {
 
     const pmtest::Shown shown{pmtest::Modal::FontDialog, "", title, pfntd->fl, 0};
     const ULONG result = RunDialog(hwndDlg, shown, [hwndDlg](ULONG command) {
-        WinSendMsg(hwndDlg, WM_COMMAND, MPFROM2SHORT(command, 0), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+        PressDialogButton(hwndDlg, command);
     });
     pfntd->lReturn = result == DID_OK ? DID_OK : DID_CANCEL;
     pfntd->lSRC = FNTS_SUCCESSFUL;

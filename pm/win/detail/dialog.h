@@ -25,6 +25,9 @@ HWND CreateDialogFrame(HWND hwndParent, HWND hwndOwner, ULONG flStyle, ULONG flF
 void MakeDialog(HWND hwndFrame, PFNWP pfnDlgProc);
 DialogRecord* FindDialog(HWND hwnd);
 
+// Sends the dialog the WM_COMMAND a press of its push button id gives.
+MRESULT PressDialogButton(HWND hwndDlg, ULONG id);
+
 // Runs a dialog modally until it is dismissed and answers the result. In test mode it takes the
 // next scripted answer of shown's kind instead: a callback runs with the dialog; when the dialog
 // is still open afterwards, finish(scripted result) must dismiss it, else that is a failure.
