@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lib/ini_file.h"
-#include "tests/pm/dos/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 // The records the class keeps from bytes, as the text it writes back: the file is loaded,
 // one key is set in a section of its own (appended at the end), and the file is released.

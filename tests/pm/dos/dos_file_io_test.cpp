@@ -5,7 +5,7 @@
 #include <string>
 
 #include "pm/dos/pmdos.h"
-#include "tests/pm/dos/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

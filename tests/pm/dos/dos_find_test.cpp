@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "pm/dos/pmdos.h"
-#include "tests/pm/dos/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/pm/dos/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 

@@ -9,7 +9,7 @@
 
 #include "pm/dos/pmmodule.h"
 #include "pm/dos/resources.h"
-#include "tests/pm/dos/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 using namespace pm::res;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pm/win/pmdlg.h"
-#include "tests/pm/win/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

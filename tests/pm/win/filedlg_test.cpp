@@ -13,7 +13,7 @@
 #include "pm/win/pmdlg.h"
 #include "pm/win/pmdlgtest.h"
 #include "pm/win/pmstddlg.h"
-#include "tests/pm/win/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

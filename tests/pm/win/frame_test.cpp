@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "pm/gpi/pmgpitest.h"
-#include "tests/pm/win/message_log.h"
-#include "tests/pm/win/test_window_class.h"
-#include "tests/pm/win/window_fixture.h"
+#include "tests/support/message_log.h"
+#include "tests/support/test_window_class.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // bitmap items of the tool bar, choosing items, accelerators and scripted popup menus.
 #include <gtest/gtest.h>
 
-#include "tests/pm/win/message_log.h"
-#include "tests/pm/win/test_window_class.h"
-#include "tests/pm/win/window_fixture.h"
+#include "tests/support/message_log.h"
+#include "tests/support/test_window_class.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pm/win/pmdlg.h"
-#include "tests/pm/win/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // was invalid, and resizing invalidates the new part or, for CS_SIZEREDRAW, everything.
 #include <gtest/gtest.h>
 
-#include "tests/pm/win/test_window_class.h"
-#include "tests/pm/win/window_fixture.h"
+#include "tests/support/test_window_class.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "tests/pm/win/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

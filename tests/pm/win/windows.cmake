@@ -8,4 +8,4 @@ gridora_add_test(pm_win_core_test
     ${CMAKE_CURRENT_LIST_DIR}/paint_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_resources.cpp
-  LIBS gridora_pm_win)
+  LIBS gridora_window_test_support)
