@@ -52,7 +52,7 @@ bool TIniIndex::EnsureBuilt() {
         return true;
     } catch (const std::bad_alloc&) {
         // What was had goes back to the program; the lookups scan until memory allows more.
-        std::vector<Slot>().swap(slots);
+        std::vector<Slot>().swap(table);
         std::vector<std::int32_t>().swap(starts);
         return false;
     }
@@ -76,7 +76,7 @@ void TIniIndex::Build() {
     shift = 0;
     std::size_t size = 16;
     while (size < 2 * static_cast<std::size_t>(lines.Count())) size *= 2;
-    slots.assign(size, Slot{0, 0, 0});  // room for every line: the build never grows it
+    table.assign(size, Slot{0, 0, 0});  // room for every line: the build never grows it
     used = 0;
     std::int32_t section = -1;
     for (std::int32_t i = 0; i < lines.Count(); ++i) {
@@ -140,35 +140,35 @@ std::string_view TIniIndex::NameOf(const Slot& slot) const {
 
 std::size_t TIniIndex::Probe(std::uint64_t hash, std::int32_t scope, std::string_view name) const {
     // The slot holding the name, or the empty slot where it would go.
-    const std::size_t mask = slots.size() - 1;
+    const std::size_t mask = table.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = slots[i];
+        const Slot& slot = table[i];
         if (slot.hash == 0 || (slot.hash == hash && slot.scope == scope && NameOf(slot) == name)) return i;
     }
 }
 
 std::int32_t TIniIndex::Find(std::int32_t scope, std::string_view name) const {
-    const Slot& slot = slots[Probe(Hash(scope, name), scope, name)];
+    const Slot& slot = table[Probe(Hash(scope, name), scope, name)];
     return slot.hash ? slot.value : -1;
 }
 
 void TIniIndex::Add(std::int32_t scope, std::string_view name, std::int32_t value) {
-    if (2 * (used + 1) > slots.size()) Grow();
+    if (2 * (used + 1) > table.size()) Grow();
     const std::uint64_t hash = Hash(scope, name);
-    Slot& slot = slots[Probe(hash, scope, name)];
+    Slot& slot = table[Probe(hash, scope, name)];
     if (slot.hash) return;  // the first line with the name is the one found
     slot = {hash, scope, value};
     ++used;
 }
 
 void TIniIndex::Grow() {
-    std::vector<Slot> old(2 * slots.size(), Slot{0, 0, 0});
-    old.swap(slots);
-    const std::size_t mask = slots.size() - 1;
+    std::vector<Slot> old(2 * table.size(), Slot{0, 0, 0});
+    old.swap(table);
+    const std::size_t mask = table.size() - 1;
     for (const Slot& slot : old) {
         if (slot.hash == 0) continue;
         std::size_t i = slot.hash & mask;
-        while (slots[i].hash != 0) i = (i + 1) & mask;
-        slots[i] = slot;
+        while (table[i].hash != 0) i = (i + 1) & mask;
+        table[i] = slot;
     }
 }

@@ -65,7 +65,7 @@ private:
     const TIvxPtrArray<TIniLine>& lines;
     bool built = false;
     // Open addressing with linear probing; a power of two in size, at most half full.
-    std::vector<Slot> slots;
+    std::vector<Slot> table;
     std::size_t used = 0;
     // Header line of every section in file order, not counting the pending shift.
     std::vector<std::int32_t> starts;
