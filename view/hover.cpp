@@ -1,0 +1,124 @@
+// The red outline of the hovered cell's row and column, drawn into the window only, and the
+// texts of the selection measurement.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "view/cells_window.h"
+#include "view/view_host.h"
+
+namespace {
+
+// Where the picture lies in the window, and how window pixels map to picture pixels in the
+// parts that scroll differently.
+struct THoverGeometry {
+    LONG left, bottom, right, top;  // the picture's area, all edges included
+    LONG xg, yg;                    // the border lines between clue bands and grid
+};
+
+// The first point at or below lo whose picture coordinate (window + offset) is even, so that
+// a dotted line drawn from it has its dots where the picture has them.
+LONG InPhase(LONG lo, LONG offset) { return lo - (std::labs(lo + offset) % 2); }
+
+void Limit(HPS hps, LONG x0, LONG y0, LONG x1, LONG y1) {
+    const RECTL limits{x0, y0, x1, y1};
+    GpiSetViewingLimits(hps, &limits);
+}
+
+void Line(HPS hps, LONG x0, LONG y0, LONG x1, LONG y1) {
+    const POINTL from{x0, y0}, to{x1, y1};
+    GpiMove(hps, &from);
+    GpiLine(hps, &to);
+}
+
+}  // namespace
+
+void TCellsWnd::ShowHover(HWND hwnd, int on) {
+    if (!HasPuzzle() || hpsMem == 0 || hoverOrigin.x == -1) return;
+    const LONG C = cellPixels, M = signWidth, d = ThickExtra();
+    const LONG FR = puzzle->fixedRows, FC = puzzle->fixedCols;
+    const LONG H = clientRect.yTop;
+    const LONG xg = M + FC * C, yg = H - 1 - M - FR * C;
+    const LONG wVis = (puzzle->cols - FC - scrollCol) * C;
+    const LONG hVis = (puzzle->rows - FR - scrollRow) * C;
+    const THoverGeometry area{M, yg - hVis, xg + wVis, H - 1 - M, xg, yg};
+    const POINTL o = hoverOrigin;
+    const LONG rowIndex = hoverCell.row - FR, colIndex = hoverCell.col - FC;
+    const HPS hps = WinGetPS(hwnd);
+
+    if (on) {
+        // Picture x = window x in the row clues, + scrollCol * C in the grid; picture lines
+        // start their dots at x = M and y = 0.
+        const LONG gridDx = scrollCol * C - M;
+        const LONG bandDy = bitmapSize.cy - H;  // picture y - window y in the column clues
+        const LONG gridDy = (puzzle->rows - firstVisible.row) * C + 1 - (yg + 1);
+        GpiSetLineWidth(hps, d ? LINEWIDTH_THICK : LINEWIDTH_NORMAL);
+        const struct {
+            LONG y, index;
+        } rows[2] = {{o.y + C, rowIndex}, {o.y, rowIndex + 1}};
+        for (const auto& line : rows) {
+            SetLineStyle(hps, line.index, true);
+            Limit(hps, area.left, area.bottom, area.xg - 1, area.top);
+            Line(hps, InPhase(area.left, -M), line.y, area.right, line.y);
+            Limit(hps, area.xg, area.bottom, area.right, area.top);
+            Line(hps, InPhase(area.xg, gridDx), line.y, area.right, line.y);
+        }
+        const struct {
+            LONG x, index;
+        } cols[2] = {{o.x, colIndex}, {o.x + C, colIndex + 1}};
+        for (const auto& line : cols) {
+            SetLineStyle(hps, line.index, true);
+            Limit(hps, area.left, area.yg + 1, area.right, area.top);
+            Line(hps, line.x, InPhase(area.yg + 1, bandDy), line.x, area.top);
+            Limit(hps, area.left, area.bottom, area.right, area.yg);
+            Line(hps, line.x, InPhase(area.bottom, gridDy), line.x, area.top);
+        }
+        GpiSetLineWidth(hps, LINEWIDTH_DEFAULT);
+    } else {
+        // Drawing the lines again in their own style cannot restore where they cross other
+        // lines (the picture draws rows over columns); the picture itself can.
+        Limit(hps, area.left, o.y + C - d, area.right, std::min(area.top, o.y + C));
+        CopyPicture(hps);
+        Limit(hps, area.left, std::max(area.bottom, o.y - d), area.right, o.y);
+        CopyPicture(hps);
+        Limit(hps, std::max(area.left, o.x - d), area.bottom, o.x, area.top);
+        CopyPicture(hps);
+        Limit(hps, o.x + C - d, area.bottom, std::min(area.right, o.x + C), area.top);
+        CopyPicture(hps);
+    }
+    WinReleasePS(hps);
+}
+
+void TCellsWnd::ClearHover(HWND hwndClient) {
+    if (hoverKind == akGrid) ShowHover(hwndClient, 0);
+    hoverCell = TCellPos(-1, -1);
+    hoverOrigin = POINTL{-1, -1};
+    hoverKind = akNone;
+}
+
+void TCellsWnd::HoverMoved(HWND hwnd, TAreaKind kind, const TCellPos& pos, POINTL corner) {
+    if (pos == hoverCell) return;
+    if (hoverKind == akGrid && hoverCell != TCellPos(-1, -1)) ShowHover(hwnd, 0);
+    hoverCell = pos;
+    hoverOrigin = corner;
+    hoverKind = kind;
+    if (kind == akGrid) ShowHover(hwnd, 1);
+}
+
+void TCellsWnd::StartMeasuring(LONG x, LONG y) {
+    POINTL corner;
+    if (HitTest(x, y, measureStart, corner) == akGrid) measuring = 1;
+}
+
+bool TCellsWnd::MeasuringText(TAreaKind kind, const TCellPos& pos, std::string& text) const {
+    if (pos == hoverCell) return false;
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "Start pos=(%d, %d)", measureStart.row, measureStart.col);
+    text = buffer;
+    if (kind == akGrid) {
+        std::snprintf(buffer, sizeof buffer, ", size=(%d, %d)", std::abs(measureStart.row - pos.row) + 1,
+                      std::abs(measureStart.col - pos.col) + 1);
+        text += buffer;
+    }
+    return true;
+}
