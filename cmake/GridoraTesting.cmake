@@ -1,8 +1,11 @@
-# gridora_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# gridora_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [TIMEOUT <seconds>])
 # One GoogleTest executable under CTest. Window tests run on Qt's offscreen platform, and a
 # hanging test is cut off instead of stalling the run.
 function(gridora_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   if(NOT GRIDORA_TESTS)
     return()
   endif()
@@ -13,5 +16,5 @@ function(gridora_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GRIDORA_BIN_DIR=${GRIDORA_RUNTIME_DIR}")
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GRIDORA_BIN_DIR=${GRIDORA_RUNTIME_DIR}")
 endfunction()

@@ -1,0 +1,281 @@
+// Xvfb keeps its screen in an XWD file (-fbdir), so screenshots need no further tool.
+#include "tests/e2e/x_session.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::string> Environment(const std::string& display) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("QT_QPA_PLATFORM=", 0) == 0 ||
+            entry.rfind("XAUTHORITY=", 0) == 0)
+            continue;
+        env.push_back(entry);
+    }
+    env.push_back("DISPLAY=" + display);
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    return env;
+}
+
+pid_t Spawn(const std::string& program, const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const std::string& cwd, int outFd) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
+        if (outFd >= 0) {
+            ::dup2(outFd, 1);
+            ::dup2(outFd, 2);
+        }
+        const int devNull = ::open("/dev/null", O_RDONLY);
+        if (devNull >= 0) ::dup2(devNull, 0);
+        ::setpgid(0, 0);
+        ::execve(program.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+std::uint32_t Big32(const std::string& data, std::size_t offset) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(data[offset + i]);
+    return v;
+}
+
+}  // namespace
+
+std::string FindOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const std::string candidate = dir + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+std::string XSession::MissingTools() {
+    std::string missing;
+    for (const char* tool : {"Xvfb", "xdotool"})
+        if (FindOnPath(tool).empty()) missing += std::string(missing.empty() ? "" : ", ") + tool;
+    return missing.empty() ? "" : missing + " not installed (tools/install-deps installs them)";
+}
+
+XSession::XSession() {
+    char dir[] = "/tmp/gridora-x-XXXXXX";
+    if (!::mkdtemp(dir)) return;
+    fbDir_ = dir;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return;
+    const std::string xvfb = FindOnPath("Xvfb");
+    const std::vector<std::string> args{"-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24",
+                                        "-fbdir", fbDir_, "-nolisten", "tcp", "-noreset"};
+    const int log = ::open((fbDir_ + "/xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    server_ = Spawn(xvfb, args, Environment(":0"), {}, log);
+    if (log >= 0) ::close(log);
+    ::close(pipeFds[1]);
+    std::string number;
+    char c;
+    while (::read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(pipeFds[0]);
+    if (number.empty()) {
+        Kill(server_);
+        server_ = -1;
+        return;
+    }
+    display_ = ":" + number;
+}
+
+XSession::~XSession() {
+    if (server_ > 0) Kill(server_);
+    std::error_code ignored;
+    if (!fbDir_.empty()) std::filesystem::remove_all(fbDir_, ignored);
+}
+
+pid_t XSession::Start(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                      const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const pid_t pid = Spawn(program, args, Environment(display_), cwd, fd);
+    if (fd >= 0) ::close(fd);
+    return pid;
+}
+
+std::optional<int> XSession::Wait(pid_t pid, std::chrono::milliseconds timeout) {
+    const auto end = Clock::now() + timeout;
+    do {
+        int status = 0;
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (r < 0) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (Clock::now() < end);
+    return std::nullopt;
+}
+
+void XSession::Kill(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    int status;
+    ::waitpid(pid, &status, 0);
+}
+
+RunResult XSession::Run(const std::string& program, const std::vector<std::string>& args,
+                        std::chrono::milliseconds timeout) const {
+    char path[] = "/tmp/gridora-run-XXXXXX";
+    const int fd = ::mkstemp(path);
+    RunResult result;
+    const std::string resolved = program.find('/') == std::string::npos ? FindOnPath(program) : program;
+    const pid_t pid = Spawn(resolved, args, Environment(display_), {}, fd);
+    const auto code = Wait(pid, timeout);
+    if (!code) Kill(pid);
+    result.status = code.value_or(-1);
+    std::ifstream in(path, std::ios::binary);
+    result.output.assign(std::istreambuf_iterator<char>(in), {});
+    ::close(fd);
+    ::unlink(path);
+    return result;
+}
+
+std::vector<std::string> XSession::FindWindows(const std::string& titleRegex, std::chrono::milliseconds timeout) const {
+    const auto end = Clock::now() + timeout;
+    do {
+        const RunResult r = Run("xdotool", {"search", "--onlyvisible", "--name", titleRegex});
+        std::vector<std::string> ids;
+        std::stringstream lines(r.output);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) ids.push_back(line);
+        if (!ids.empty()) return ids;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (Clock::now() < end);
+    return {};
+}
+
+std::optional<Rect> XSession::Geometry(const std::string& window) const {
+    const RunResult r = Run("xdotool", {"getwindowgeometry", "--shell", window});
+    Rect rect;
+    int found = 0;
+    std::stringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        const int value = std::atoi(line.c_str() + eq + 1);
+        if (key == "X") rect.x = value, ++found;
+        if (key == "Y") rect.y = value, ++found;
+        if (key == "WIDTH") rect.width = value, ++found;
+        if (key == "HEIGHT") rect.height = value, ++found;
+    }
+    if (found != 4) return std::nullopt;
+    return rect;
+}
+
+std::string XSession::Title(const std::string& window) const {
+    std::string title = Run("xdotool", {"getwindowname", window}).output;
+    while (!title.empty() && (title.back() == '\n' || title.back() == '\r')) title.pop_back();
+    return title;
+}
+
+void XSession::MoveTo(int x, int y) const {
+    Run("xdotool", {"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+}
+
+void XSession::Click(int x, int y, int button) const {
+    MoveTo(x, y);
+    Run("xdotool", {"click", std::to_string(button)});
+}
+
+void XSession::Drag(int x0, int y0, int x1, int y1, int button) const {
+    MoveTo(x0, y0);
+    Run("xdotool", {"mousedown", std::to_string(button)});
+    // In steps, as a hand moves, so that every cell on the way sees the pointer.
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i)
+        MoveTo(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+    Run("xdotool", {"mouseup", std::to_string(button)});
+}
+
+void XSession::Key(const std::string& keys, const std::string& window) const {
+    if (window.empty())
+        Run("xdotool", {"key", "--clearmodifiers", keys});
+    else
+        Run("xdotool", {"key", "--clearmodifiers", "--window", window, keys});
+}
+
+void XSession::Type(const std::string& text) const {
+    Run("xdotool", {"type", "--delay", "30", text});
+}
+
+Screenshot XSession::Screen() const {
+    std::ifstream in(fbDir_ + "/Xvfb_screen0", std::ios::binary);
+    const std::string data{std::istreambuf_iterator<char>(in), {}};
+    Screenshot shot;
+    if (data.size() < 100) return shot;
+    const std::uint32_t headerSize = Big32(data, 0);
+    const std::uint32_t width = Big32(data, 16), height = Big32(data, 20);
+    const std::uint32_t byteOrder = Big32(data, 28), bitsPerPixel = Big32(data, 44);
+    const std::uint32_t bytesPerLine = Big32(data, 48), colours = Big32(data, 76);
+    const std::size_t start = headerSize + static_cast<std::size_t>(colours) * 12;
+    if (bitsPerPixel != 32 || data.size() < start + static_cast<std::size_t>(bytesPerLine) * height) return shot;
+    shot.width = static_cast<int>(width);
+    shot.height = static_cast<int>(height);
+    shot.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (std::uint32_t y = 0; y < height; ++y)
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const auto* p = reinterpret_cast<const unsigned char*>(data.data() + start + y * bytesPerLine + x * 4);
+            const std::uint32_t v = byteOrder == 0 ? (p[2] << 16 | p[1] << 8 | p[0])   // LSB first
+                                                   : (p[1] << 16 | p[2] << 8 | p[3]);  // MSB first
+            shot.pixels[static_cast<std::size_t>(y) * width + x] = v;
+        }
+    return shot;
+}
+
+Screenshot XSession::SettledScreen(std::chrono::milliseconds timeout) const {
+    const auto end = Clock::now() + timeout;
+    Screenshot last = Screen();
+    int stable = 0;
+    while (Clock::now() < end && stable < 3) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Screenshot now = Screen();
+        stable = now.pixels == last.pixels ? stable + 1 : 0;
+        last = std::move(now);
+    }
+    return last;
+}
+
+bool Screenshot::WritePpm(const std::string& path) const {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << width << " " << height << "\n255\n";
+    for (const std::uint32_t p : pixels) {
+        const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
+        out.write(rgb, 3);
+    }
+    return static_cast<bool>(out);
+}
+
+}  // namespace e2e
