@@ -1,0 +1,49 @@
+// Loading texts by number and showing them in message boxes on the desktop.
+#include "shell/messages.h"
+
+#include <cstdio>
+
+#include "shell/message_format.h"
+#include "shell/program_state.h"
+
+namespace {
+
+constexpr const char* kErrorCaption = "Error";
+
+// What a report shows when the module lacks its string: the number, so it can be looked up.
+void MissingText(ULONG id, char (&buffer)[kTextSize]) { std::snprintf(buffer, sizeof buffer, "#%u", id); }
+
+}  // namespace
+
+char* loadTextBuffer(HMODULE hmod, ULONG id, char (&buffer)[kTextSize]) {
+    if (WinLoadString(hab, hmod, id, kTextSize, buffer) <= 0) return nullptr;
+    return buffer;
+}
+
+std::string loadText(HMODULE hmod, ULONG id) {
+    char buffer[kTextSize];
+    return loadTextBuffer(hmod, id, buffer) ? std::string(buffer) : std::string();
+}
+
+ULONG errorBox(const char* text) { return messageBox(text, kErrorCaption, kErrorStyle); }
+
+ULONG messageBox(const char* text, const char* caption, ULONG style) {
+    if (!caption || !*caption) caption = kErrorCaption;
+    return WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text ? text : "", caption, 0, style);
+}
+
+void showError(HMODULE hmod, ULONG id) {
+    char text[kTextSize];
+    if (!loadTextBuffer(hmod, id, text)) MissingText(id, text);
+    errorBox(text);
+}
+
+void showErrorCode(HMODULE hmod, ULONG id, ULONG code) {
+    char format[kTextSize];
+    if (!loadTextBuffer(hmod, id, format)) std::snprintf(format, sizeof format, "#%u: %%u", id);
+    char text[kTextSize];
+    formatText(text, sizeof text, format, {code});
+    errorBox(text);
+}
+
+void reportErrorInBox(const std::string& text) { errorBox(text.c_str()); }

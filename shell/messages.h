@@ -1,0 +1,31 @@
+// Texts of the language module by number, and the message boxes every report goes through.
+#pragma once
+
+#include <string>
+
+#include "pm/win/pmwin.h"
+
+// A loaded text and a formatted one each fit 256 bytes, terminator included.
+constexpr ULONG kTextSize = 256;
+
+constexpr ULONG kErrorStyle = MB_OK | MB_ERROR | MB_MOVEABLE;        // 0x4040
+constexpr ULONG kQuestionStyle = MB_YESNO | MB_QUERY | MB_MOVEABLE;  // 0x4014
+constexpr ULONG kNoticeStyle = MB_OK | MB_MOVEABLE;                  // 0x4000, no icon
+
+// String id of module hmod (0: the program's own) into buffer; nullptr when there is none.
+char* loadTextBuffer(HMODULE hmod, ULONG id, char (&buffer)[kTextSize]);
+// The string, or the empty text when there is none.
+std::string loadText(HMODULE hmod, ULONG id);
+
+// Caption "Error", the error icon, OK.
+ULONG errorBox(const char* text);
+// An empty or missing caption becomes "Error". Answers the button pressed (MBID_*).
+ULONG messageBox(const char* text, const char* caption, ULONG style);
+
+// String id in an error box.
+void showError(HMODULE hmod, ULONG id);
+// String id as a format whose only argument is code, in an error box.
+void showErrorCode(HMODULE hmod, ULONG id, ULONG code);
+
+// Where the puzzle core's error texts go (core/error_report.h): an error box.
+void reportErrorInBox(const std::string& text);
