@@ -14,7 +14,12 @@ function(gridora_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # An empty LABELS value would be dropped and make ENVIRONMENT the label.
+  set(labels)
+  if(ARG_LABELS)
+    set(labels LABELS "${ARG_LABELS}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GRIDORA_BIN_DIR=${GRIDORA_RUNTIME_DIR}")
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${labels} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GRIDORA_BIN_DIR=${GRIDORA_RUNTIME_DIR}")
 endfunction()

@@ -12,7 +12,7 @@
 struct GlobalValues {
     std::string homeDir;      // the program's directory with its trailing "/", or empty
     std::string languageDir;  // holds <language>.lng and <language>.html, trailing "/"
-    std::string configDir;    // holds gridora.ini, trailing "/" (or empty: the current one)
+    std::string settingsDir;  // holds gridora.ini, trailing "/" (or empty: the current one)
     int debugInfo = 0;        // the status line shows the debug line
 };
 

@@ -14,7 +14,7 @@ constexpr const char* kMain = "Settings";
 constexpr const char* kPreview = "Preview";
 constexpr const char* kDefaultFace = "System VIO";
 
-std::string SettingsPath() { return gv.configDir + "gridora.ini"; }
+std::string SettingsPath() { return gv.settingsDir + "gridora.ini"; }
 
 LONG AtLeast100(LONG value, LONG fallback) { return value < 100 ? fallback : value; }
 

@@ -30,7 +30,7 @@ struct SettingsRecord {
 
 extern SettingsRecord settings;
 
-// The file is gv.configDir + "gridora.ini" (program_state.h). A file that cannot be read is
+// The file is gv.settingsDir + "gridora.ini" (program_state.h). A file that cannot be read is
 // reported in an error box and leaves the defaults in force.
 void loadSettings();
 // Takes the frame's position and size first. A failed write is reported; closing goes on.

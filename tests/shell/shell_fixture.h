@@ -1,5 +1,5 @@
-// A test fixture for the desktop program's shell: the window layer in test mode with an anchor
-// block and a queue in the program's own `hab`, the program-wide state back at its start, and a
+// A test fixture for the desktop program's shell: the window fixture with its anchor block
+// also in the program's own `hab`, the program-wide state back at its start, and a
 // fresh directory that holds the settings file.
 #pragma once
 
@@ -11,32 +11,20 @@
 #include "pm/win/pmwin.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "tests/pm/dos/temp_dir.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_fixture.h"
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public WindowTest {
 protected:
     void SetUp() override {
-        pmtest::EnableTestMode();
-        pmtest::SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
-        ::hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(::hab, 0);
-        ASSERT_NE(::hab, 0u);
-        ASSERT_NE(hmq, 0u);
-        WinGetLastError(::hab);
+        WindowTest::SetUp();
+        ::hab = hab;
         settings = SettingsRecord{};
         gv = GlobalValues{};
         gv.homeDir = dir.Root() + "/";
-        gv.configDir = gv.homeDir;
+        gv.settingsDir = gv.homeDir;
         gv.languageDir = gv.homeDir + "language/";
     }
-    void TearDown() override {
-        pmtest::Pump();
-        EXPECT_EQ(pmtest::PendingAnswers(), 0u) << "scripted answers left over";
-        pmtest::ResetModals();
-        pmtest::SetFailureHook({});
-        WinDestroyMsgQueue(hmq);
-    }
-
     // The modal things shown so far, of one kind.
     static std::vector<pmtest::Shown> Shown(pmtest::Modal kind) {
         std::vector<pmtest::Shown> shown;
@@ -45,6 +33,5 @@ protected:
         return shown;
     }
 
-    HMQ hmq = 0;
     TempDir dir;
 };
