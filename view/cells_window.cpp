@@ -1,9 +1,12 @@
 // TCellsWnd: construction, cell size, scroll bars, scroll messages, hit test, edit mode.
 #include "view/cells_window.h"
 
+#include "core/cell_rules.h"
+
 #include <algorithm>
 #include <string>
 
+#include "view/menu_items.h"
 #include "view/numbers_font.h"
 #include "view/view_host.h"
 
@@ -195,16 +198,15 @@ POINTL TCellsWnd::CellToWindow(const TCellPos& pos) const {
 }
 
 void TCellsWnd::SetEditMode(int on) {
-    if (!HasPuzzle()) return;
-    if (puzzle->isModified) {
-        viewHost.ShowError(32);
-        return;
+    switch (DecideEditSwitch(*puzzle)) {
+    case esIgnored: return;
+    case esRefused: viewHost.ShowError(32); return;
+    case esSwitched: break;
     }
-    WinSendMsg(viewHost.hwndMenu, MM_SETITEMATTR, MPFROM2SHORT(kEditModeItem, TRUE),
-               MPFROM2SHORT(MIA_CHECKED, on ? MIA_CHECKED : 0));
+    CheckMenuItem(viewHost.hwndMenu, kEditModeItem, on != 0);
     editMode = on;
 }
 
 bool TCellsWnd::UsesAutoColour() const {
-    return *viewHost.settings.defAction != 0 && puzzle->colourCount == 3 && puzzle->cwType == 0;
+    return IsToggleMode(*puzzle, *viewHost.settings.defAction != 0);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/cell_pos.h"
+#include "core/cell_rules.h"
 #include "core/crossword.h"
 #include "core/history.h"
 #include "core/line_status.h"
@@ -17,14 +18,6 @@ constexpr ULONG WM_PUZZLESOLVED = WM_USER + 100;
 // The scroll bars by the number of their scroll messages.
 constexpr ULONG kHorzBar = WM_HSCROLL;  // 50
 constexpr ULONG kVertBar = WM_VSCROLL;  // 49
-
-// Codes of CellAction.
-enum TCellActionCode : int {
-    caTyped = 0,
-    caPrimary = 1,
-    caSecondary = 2,
-    caUndo = 3,
-};
 
 class TCellsWnd {
 public:
@@ -82,8 +75,17 @@ public:
     // The status text of a pointer move while measuring; false when the text stays as it is.
     bool MeasuringText(TAreaKind kind, const TCellPos& pos, std::string& text) const;
 
-    // --- Cell actions (cell_action.cpp) ---
+    // --- Cell actions and checkpoints (cell_action.cpp, checkpoints.cpp) ---
+    // action: a TCellActionCode (core/cell_rules.h); (x, y) is ignored for caUndo.
     void CellAction(HWND hwnd, LONG x, LONG y, int action);
+    // Command 122.
+    void SetCheckpoint();
+    // Commands 230..239.
+    void ReturnToCheckpoint(std::int32_t menuId);
+    // The close of a puzzle: empties the undo stack and the checkpoints with their menu items.
+    void ClearHistory();
+    // Through the colour command (210 + position) to the frame.
+    void MakeColourCurrent(std::int16_t colourPos);
 
     // Fields, in the order the program's description gives them.
     HDC hdcMem = 0;
