@@ -1,18 +1,12 @@
-// Test helper: the English language module, loaded once for all tests of a program.
+// Test helper: language modules loaded for the tests. Kept apart from pm/dos/pmmodule.h so
+// that window tests can use it next to pm/win/pmwin.h.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "pm/dos/pmmodule.h"
 #include "pm/dos/resources.h"
 
-inline HMODULE EnglishModule() {
-    static const HMODULE hmod = [] {
-        char failure[256] = "";
-        HMODULE loaded = NULLHANDLE;
-        const APIRET rc = DosLoadModule(failure, sizeof failure, ENGLISH_MODULE, &loaded);
-        EXPECT_EQ(rc, NO_ERROR) << failure;
-        return loaded;
-    }();
-    return hmod;
-}
+// Loads the module at path; a module that does not load fails the test and gives 0.
+HMODULE LoadLanguageModule(const char* path);
+void FreeLanguageModule(HMODULE hmod);
+
+// The English module the build placed beside the programs, loaded once.
+HMODULE EnglishModule();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "pm/dos/resources.h"
+#include "tests/support/dialog_labels.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
@@ -51,6 +53,15 @@ TEST(AboutDialog, HasItsFrameGroupButtonAndFourCentredLines) {
         }
     }
     EXPECT_EQ(lines[0]->text, std::string("Gridora ") + GRIDORA_VERSION);
+}
+
+class AboutBox : public WindowTest {};
+
+TEST_F(AboutBox, ShowsEveryLineWhole) {
+    const HWND about = Keep(WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, nullptr, NULLHANDLE, 400, nullptr));
+    ASSERT_NE(about, 0u);
+    pmtest::Pump();
+    EXPECT_EQ(dialog_labels::CutLabels(about, *pm::res::FindDialog(NULLHANDLE, 400)), std::vector<std::string>{});
 }
 
 }  // namespace
