@@ -56,9 +56,7 @@ TEST(MenuBar, HoldsEveryItemTheProgramAddresses) {
         EXPECT_EQ(children, expected.children);
     }
     // Room for the 16 colours and 10 checkpoints the program adds.
-    for (USHORT id = 211; id <= 239; ++id) {
-        if (id != 230) EXPECT_EQ(items.count(id), 0u) << id;
-    }
+    for (USHORT id = 211; id <= 239; ++id) EXPECT_EQ(items.count(id), id == 230 ? 1u : 0u) << id;
 }
 
 TEST(PreviewMenu, HoldsTheFiveScalesAndRefresh) {
