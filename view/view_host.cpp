@@ -14,13 +14,15 @@ struct TDefaultSettings {
 };
 
 TDefaultSettings defaults;
+HWND defaultPreview = 0;
 
 }  // namespace
 
 TViewHost viewHost;
 
 TViewHost::TViewHost()
-    : settings{&defaults.fattrs,    &defaults.thickLine, &defaults.defAction,       &defaults.signSize,
+    : hwndPreview(&defaultPreview),
+      settings{&defaults.fattrs,    &defaults.thickLine, &defaults.defAction,       &defaults.signSize,
                &defaults.previewX,  &defaults.previewY,  &defaults.previewCx,       &defaults.previewCy,
                &defaults.previewCellSize, &defaults.previewFont} {}
 

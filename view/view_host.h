@@ -28,6 +28,7 @@ struct TViewHost {
     HMODULE hmodLang = 0;  // kept in step with the program's module (0 once it is released)
     HWND hwndFrame = 0;    // main frame: colour and undo commands are sent here
     HWND hwndMenu = 0;     // menu bar: items 121, 130 and the checkpoint submenu 230
+    HWND* hwndPreview;     // the preview frame, 0 while there is none
     TViewSettings settings;
     // A language string shown as an error, plain or formatted with a code. Null: printed on
     // standard error.
