@@ -36,7 +36,10 @@ HDC DevOpenDC(HAB, LONG lType, PCSZ, LONG, PDEVOPENDATA, HDC) {
         SetLastError(PMERR_INV_PARAMETER);
         return DEV_ERROR;
     }
-    EnsureApplication();
+    if (!EnsureApplication()) {
+        SetLastError(PMERR_NO_DISPLAY);
+        return DEV_ERROR;
+    }
     return AddDC(std::make_unique<DeviceContext>());
 }
 

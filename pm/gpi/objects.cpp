@@ -2,6 +2,7 @@
 #include "pm/gpi/detail/objects.h"
 
 #include "pm/gpi/detail/last_error.h"
+#include "pm/gpi/detail/lasting.h"
 
 namespace pm::detail {
 
@@ -11,8 +12,8 @@ LHANDLE nextHandle = 0x10000;
 
 template <typename T>
 std::map<LHANDLE, std::unique_ptr<T>>& Table() {
-    static std::map<LHANDLE, std::unique_ptr<T>> table;
-    return table;
+    static Lasting<std::map<LHANDLE, std::unique_ptr<T>>> table;
+    return *table;
 }
 
 template <typename T>

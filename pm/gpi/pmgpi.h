@@ -48,6 +48,8 @@ constexpr ERRORID PMERR_INV_HDC = 0x207C;
 constexpr ERRORID PMERR_INV_HPS = 0x207F;
 constexpr ERRORID PMERR_INV_HBITMAP = 0x2064;
 constexpr ERRORID PMERR_INSUFFICIENT_MEMORY = 0x203E;
+// Ours: no display could be opened, so nothing can be shown or drawn (WinInitialize fails).
+constexpr ERRORID PMERR_NO_DISPLAY = 0x1060;
 constexpr ERRORID PMERR_INV_COLOR_ATTR = 0x2067;
 constexpr ERRORID PMERR_INV_MIX_ATTR = 0x2091;
 constexpr ERRORID PMERR_INV_LINE_TYPE_ATTR = 0x208C;

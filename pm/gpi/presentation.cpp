@@ -30,7 +30,7 @@ HPS GpiCreatePS(HAB, HDC hdc, const SIZEL*, ULONG flOptions) {
     }
     DeviceContext* dc = nullptr;
     if ((flOptions & GPIA_ASSOC) != 0 && (dc = FreeMemoryDC(hdc)) == nullptr) return GPI_ERROR;
-    EnsureApplication();
+    if (!EnsureApplication()) return Fail(PMERR_NO_DISPLAY);
     const HPS hps = AddPS(std::make_unique<PresentationSpace>());
     if (dc != nullptr) {
         dc->associated = hps;

@@ -5,6 +5,7 @@
 
 #include "pm/dos/resources.h"
 #include "pm/gpi/detail/last_error.h"
+#include "pm/gpi/detail/lasting.h"
 #include "pm/win/detail/accel.h"
 #include "pm/win/detail/frame.h"
 #include "pm/win/detail/window.h"
@@ -19,8 +20,8 @@ struct Tables {
 };
 
 Tables& tables() {
-    static Tables instance;
-    return instance;
+    static Lasting<Tables> instance;
+    return *instance;
 }
 
 constexpr USHORT kShiftStates = KC_SHIFT | KC_CTRL | KC_ALT;

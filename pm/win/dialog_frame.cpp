@@ -3,6 +3,7 @@
 #include <map>
 
 #include "pm/gpi/detail/last_error.h"
+#include "pm/gpi/detail/lasting.h"
 #include "pm/win/detail/dialog.h"
 #include "pm/win/detail/dialog_controls.h"
 #include "pm/win/pmdlg.h"
@@ -16,8 +17,8 @@ constexpr ULONG kDialogFrameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINBUTTON |
                                     FCF_NOMOVEWITHOWNER | FCF_SYSMODAL | FCF_CLOSEBUTTON;
 
 std::map<HWND, DialogRecord>& records() {
-    static std::map<HWND, DialogRecord> instance;
-    return instance;
+    static Lasting<std::map<HWND, DialogRecord>> instance;
+    return *instance;
 }
 
 HWND DefaultButton(HWND hwndDlg) {

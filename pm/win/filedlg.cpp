@@ -11,6 +11,7 @@
 
 #include "pm/gpi/detail/application.h"
 #include "pm/gpi/detail/last_error.h"
+#include "pm/gpi/detail/lasting.h"
 #include "pm/win/detail/dialog.h"
 #include "pm/win/detail/dialog_controls.h"
 #include "pm/win/detail/filedlg.h"
@@ -48,8 +49,8 @@ struct FileDialogState {
 };
 
 std::map<HWND, FileDialogState>& states() {
-    static std::map<HWND, FileDialogState> instance;
-    return instance;
+    static Lasting<std::map<HWND, FileDialogState>> instance;
+    return *instance;
 }
 
 FileDialogState* StateOf(HWND hwndDlg) {

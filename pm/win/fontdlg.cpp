@@ -11,6 +11,7 @@
 #include "pm/gpi/detail/application.h"
 #include "pm/gpi/detail/fonts.h"
 #include "pm/gpi/detail/last_error.h"
+#include "pm/gpi/detail/lasting.h"
 #include "pm/win/detail/dialog.h"
 #include "pm/win/detail/dialog_controls.h"
 #include "pm/win/detail/fontdlg.h"
@@ -42,8 +43,8 @@ struct FontDialogState {
 };
 
 std::map<HWND, FontDialogState>& states() {
-    static std::map<HWND, FontDialogState> instance;
-    return instance;
+    static Lasting<std::map<HWND, FontDialogState>> instance;
+    return *instance;
 }
 
 FontDialogState* StateOf(HWND hwndDlg) {

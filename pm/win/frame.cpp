@@ -215,7 +215,6 @@ using namespace pm::detail;
 HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags, PCSZ pszClientClass,
                         PCSZ pszTitle, ULONG styleClient, HMODULE hmod, ULONG idResources,
                         HWND* phwndClient) {
-    EnsureApplication();
     if (phwndClient != nullptr) *phwndClient = 0;
     const ULONG fcf = pflCreateFlags ? *pflCreateFlags : 0;
     const HWND frame = WinCreateWindow(hwndParent, WC_FRAME, pszTitle, flStyle & ~WS_VISIBLE, 0, 0, 0, 0, 0,

@@ -7,6 +7,7 @@
 
 #include "pm/gpi/detail/application.h"
 #include "pm/gpi/detail/last_error.h"
+#include "pm/gpi/detail/lasting.h"
 #include "pm/win/detail/help.h"
 #include "pm/win/detail/window.h"
 #include "pm/win/pmdlg.h"
@@ -27,8 +28,8 @@ struct HelpState : WindowState {
 
 // Frames and the help instance each is associated with.
 std::map<HWND, HWND>& associations() {
-    static std::map<HWND, HWND> instance;
-    return instance;
+    static Lasting<std::map<HWND, HWND>> instance;
+    return *instance;
 }
 
 HelpState* StateOf(HWND hwndHelp) {

@@ -43,6 +43,16 @@ ULONG ButtonMessage(QEvent::Type type, Qt::MouseButton button) {
     return base + 2;
 }
 
+// The character a key press gives; 0 for none.
+USHORT CharacterOf(const QKeyEvent& event, USHORT kc) {
+    const QString text = event.text();
+    if (!text.isEmpty() && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F) return text[0].unicode();
+    if (!(kc & (KC_CTRL | KC_ALT)) || event.key() < 0x20 || event.key() > 0x7E) return 0;
+    // With Ctrl or Alt held the toolkit gives no text; the key's character stands in.
+    const USHORT ch = static_cast<USHORT>(event.key());
+    return ch >= 'A' && ch <= 'Z' && !(kc & KC_SHIFT) ? static_cast<USHORT>(ch - 'A' + 'a') : ch;
+}
+
 }  // namespace
 
 POINTL PointerPosition() { return pointer(); }
@@ -94,15 +104,8 @@ void PostChar(HWND hwnd, const QKeyEvent& event) {
     if (event.isAutoRepeat()) kc |= KC_PREVDOWN;
     const USHORT vk = VirtualKeyOf(event.key());
     if (vk != 0) kc |= KC_VIRTUALKEY;
-    USHORT ch = 0;
-    const QString text = event.text();
-    if (!text.isEmpty() && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F) {
-        ch = text[0].unicode();
-    } else if ((kc & (KC_CTRL | KC_ALT)) && event.key() >= 0x20 && event.key() <= 0x7E) {
-        // With Ctrl or Alt held the toolkit gives no text; the key's character stands in.
-        ch = static_cast<USHORT>(event.key());
-        if (ch >= 'A' && ch <= 'Z' && !(kc & KC_SHIFT)) ch = static_cast<USHORT>(ch - 'A' + 'a');
-    }
+    // A release carries no character: window procedures swallow key-ups by the missing KC_CHAR.
+    const USHORT ch = (kc & KC_KEYUP) ? 0 : CharacterOf(event, kc);
     if (ch != 0) kc |= KC_CHAR;
     const UCHAR scan = static_cast<UCHAR>(event.nativeScanCode());
     if (scan != 0) kc |= KC_SCANCODE;

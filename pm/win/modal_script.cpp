@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <deque>
 
+#include "pm/gpi/detail/lasting.h"
+
 namespace pmtest {
 namespace {
 
@@ -21,8 +23,8 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry instance;
-    return instance;
+    static pm::detail::Lasting<Registry> instance;
+    return *instance;
 }
 
 const char* KindName(Modal kind) {

@@ -112,7 +112,10 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG i
         }
         return result;
     }
-    EnsureApplication();
+    if (!EnsureApplication()) {
+        SetLastError(PMERR_NO_DISPLAY);
+        return MBID_ERROR;
+    }
     return ShowBox(hwndOwner, ToQString(text), ToQString(caption), flStyle, set);
 }
 
@@ -121,7 +124,7 @@ BOOL WinAlarm(HWND, ULONG rgfType) {
         SetLastError(PMERR_INVALID_FLAG);
         return FALSE;
     }
-    EnsureApplication();
+    if (!EnsureApplication()) return Fail(PMERR_NO_DISPLAY);
     QApplication::beep();
     return TRUE;
 }

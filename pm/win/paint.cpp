@@ -6,6 +6,7 @@
 
 #include "pm/gpi/detail/colors.h"
 #include "pm/gpi/detail/last_error.h"
+#include "pm/gpi/detail/lasting.h"
 #include "pm/gpi/detail/surface.h"
 #include "pm/win/detail/input.h"
 #include "pm/win/detail/paint.h"
@@ -14,14 +15,14 @@ namespace pm::detail {
 namespace {
 
 std::set<HWND>& pendingPaint() {
-    static std::set<HWND> windows;
-    return windows;
+    static Lasting<std::set<HWND>> windows;
+    return *windows;
 }
 
 // Which window each presentation space of the layer belongs to.
 std::map<HPS, HWND>& spaces() {
-    static std::map<HPS, HWND> table;
-    return table;
+    static Lasting<std::map<HPS, HWND>> table;
+    return *table;
 }
 
 QRgb WindowBackground() { return RgbOfIndex(SYSCLR_WINDOW).value_or(qRgb(255, 255, 255)); }

@@ -183,8 +183,8 @@ inline PHELPTABLE HELPTABLE_RESOURCE(USHORT id) {
     return reinterpret_cast<PHELPTABLE>(static_cast<std::uintptr_t>(0xFFFF0000u | id));
 }
 
-// The platform's record in its order; cb must be sizeof(HELPINIT) (44 bytes on the 32-bit
-// platform).
+// The platform's record in its order. Fill cb with sizeof(HELPINIT): the platform's 44 bytes
+// cannot hold its 64-bit pointers, and any other size is refused.
 struct HELPINIT {
     ULONG cb;
     ULONG ulReturnCode;  // out: 0, or the reason creation failed (HMERR_*)

@@ -13,8 +13,8 @@ constexpr ULONG CCHMAXPATH = 260;
 using APSZ = PSZ[1];
 using PAPSZ = APSZ*;
 
-// The platform's record in its order; cbSize must be sizeof(FILEDLG) (328 bytes on the 32-bit
-// platform, more here because of the 64-bit pointers).
+// The platform's record in its order. Fill cbSize with sizeof(FILEDLG): the platform's 328 bytes
+// cannot hold its 64-bit pointers, and any other size is refused.
 struct FILEDLG {
     ULONG cbSize;
     ULONG fl;       // FDS_*
@@ -92,8 +92,8 @@ MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // ---------------------------------------------------------------------------------------------
 // Font dialog.
 
-// The platform's record in its order; cbSize must be sizeof(FONTDLG) (168 bytes on the 32-bit
-// platform).
+// The platform's record in its order. Fill cbSize with sizeof(FONTDLG): the platform's 168 bytes
+// cannot hold its 64-bit pointers, and any other size is refused.
 struct FONTDLG {
     ULONG cbSize;
     HPS hpsScreen;

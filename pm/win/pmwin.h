@@ -233,6 +233,8 @@ ERRORID WinGetLastError(HAB hab);
 // ---------------------------------------------------------------------------------------------
 // Anchor block and message queue. One thread, one queue.
 
+// Answers 0 with PMERR_NO_DISPLAY when no display can be opened, after one line on standard
+// error saying so; window, message box and device creation then fail with that error too.
 HAB WinInitialize(ULONG flOptions);
 BOOL WinTerminate(HAB hab);
 HMQ WinCreateMsgQueue(HAB hab, LONG cmsg);

@@ -7,6 +7,7 @@
 
 #include "pm/gpi/detail/application.h"
 #include "pm/gpi/detail/last_error.h"
+#include "pm/gpi/detail/lasting.h"
 #include "pm/win/detail/accel.h"
 #include "pm/win/detail/input.h"
 #include "pm/win/detail/paint.h"
@@ -26,8 +27,8 @@ struct Queue {
 };
 
 Queue& queue() {
-    static Queue instance;
-    return instance;
+    static Lasting<Queue> instance;
+    return *instance;
 }
 
 ULONG Now() {
@@ -81,7 +82,10 @@ bool TakeMessage(QMSG& msg, HWND hwndFilter, ULONG first, ULONG last, bool remov
 using namespace pm::detail;
 
 HAB WinInitialize(ULONG) {
-    EnsureApplication();
+    if (!EnsureApplication()) {
+        SetLastError(PMERR_NO_DISPLAY);
+        return 0;
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     return kAnchorBlock;
 }
@@ -128,7 +132,11 @@ BOOL WinGetMsg(HAB, QMSG* pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG ms
         SetLastError(PMERR_PARAMETER_OUT_OF_RANGE);
         return FALSE;
     }
-    EnsureApplication();
+    if (!EnsureApplication()) {
+        *pqmsg = QMSG{0, WM_QUIT, nullptr, nullptr, 0, POINTL{0, 0}, 0};
+        SetLastError(PMERR_NO_DISPLAY);
+        return FALSE;
+    }
     for (;;) {
         ProcessToolkitEvents();
         if (TakeMessage(*pqmsg, hwndFilter, msgFilterFirst, msgFilterLast, true)) break;

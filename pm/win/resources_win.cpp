@@ -4,6 +4,7 @@
 
 #include "pm/dos/resources.h"
 #include "pm/gpi/detail/last_error.h"
+#include "pm/gpi/detail/lasting.h"
 #include "pm/win/detail/dialog_controls.h"
 #include "pm/win/detail/pointer.h"
 #include "pm/win/pmwin.h"
@@ -12,8 +13,8 @@ namespace pm::detail {
 namespace {
 
 std::map<HPOINTER, QImage>& pointers() {
-    static std::map<HPOINTER, QImage> table;
-    return table;
+    static Lasting<std::map<HPOINTER, QImage>> table;
+    return *table;
 }
 
 }  // namespace

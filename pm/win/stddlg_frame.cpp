@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <map>
 
+#include "pm/gpi/detail/lasting.h"
 #include "pm/win/detail/dialog.h"
 #include "pm/win/detail/dialog_controls.h"
 #include "pm/win/detail/window.h"
@@ -25,8 +26,8 @@ struct StdDialog {
 };
 
 std::map<HWND, StdDialog>& dialogs() {
-    static std::map<HWND, StdDialog> instance;
-    return instance;
+    static Lasting<std::map<HWND, StdDialog>> instance;
+    return *instance;
 }
 
 QSize ButtonSize(HWND hwndButton) {

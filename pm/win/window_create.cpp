@@ -60,7 +60,10 @@ using namespace pm::detail;
 HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y,
                      LONG cx, LONG cy, HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData,
                      PVOID pPresParams) {
-    EnsureApplication();
+    if (!EnsureApplication()) {
+        SetLastError(PMERR_NO_DISPLAY);
+        return 0;
+    }
     Window* parent = ValidWindow(hwndParent);
     if (parent == nullptr || (hwndOwner != 0 && ValidWindow(hwndOwner) == nullptr)) return 0;
     const WindowClass* cls = FindClass(pszClass);

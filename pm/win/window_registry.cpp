@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "pm/gpi/detail/last_error.h"
+#include "pm/gpi/detail/lasting.h"
 #include "pm/win/detail/controls.h"
 #include "pm/win/detail/window.h"
 
@@ -26,8 +27,8 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry instance;
-    return instance;
+    static Lasting<Registry> instance;
+    return *instance;
 }
 
 // Byte range [index, index + size) of the window words, or null when it is outside them.

@@ -4,7 +4,10 @@
 namespace pm::detail {
 
 // Creates the QApplication when none exists yet (argument list: the program name only) and
-// keeps it for the rest of the run. Window and graphics calls use it; nothing else may create one.
-void EnsureApplication();
+// keeps it for the rest of the run; answers whether there is one. When no display can be
+// opened, it makes none, prints one line saying so on standard error (once) and answers false
+// from then on, where the toolkit would end the process. Window and graphics calls use it;
+// nothing else may create one.
+bool EnsureApplication();
 
 }  // namespace pm::detail

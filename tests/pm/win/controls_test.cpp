@@ -143,7 +143,9 @@ TEST_F(ControlsTest, KeysArriveAsCharMessagesWithTheirFlags) {
     };
     const Case cases[] = {
         {0, '7', 0, KC_CHAR, '7', 0},
-        {KC_KEYUP, '7', 0, KC_CHAR | KC_KEYUP, '7', 0},
+        {KC_KEYUP, '7', 0, KC_KEYUP, 0, 0},
+        {KC_KEYUP | KC_ALT, '7', 0, KC_KEYUP | KC_ALT, 0, 0},
+        {KC_KEYUP, 0, VK_LEFT, KC_KEYUP | KC_VIRTUALKEY, 0, VK_LEFT},
         {0, 0, VK_LEFT, KC_VIRTUALKEY, 0, VK_LEFT},
         {KC_SHIFT, 'A', 0, KC_CHAR | KC_SHIFT, 'A', 0},
     };

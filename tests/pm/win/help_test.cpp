@@ -51,6 +51,13 @@ TEST_F(HelpTest, MissingFileFails) {
     EXPECT_FALSE(WinAssociateHelpInstance(0, frame));
 }
 
+TEST_F(HelpTest, ThePlatformsRecordSizeIsRefused) {
+    HELPINIT init = Init(library);
+    init.cb = 44;
+    EXPECT_EQ(WinCreateHelpInstance(hab, &init), 0u);
+    EXPECT_EQ(WinGetLastError(hab), PMERR_PARAMETER_OUT_OF_RANGE);
+}
+
 TEST_F(HelpTest, ContentsShowTheHtmlFile) {
     HELPINIT init = Init(library);
     const HWND help = WinCreateHelpInstance(hab, &init);
