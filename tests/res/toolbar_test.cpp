@@ -4,6 +4,8 @@
 #include <string>
 
 #include "pm/dos/resources.h"
+#include "tests/support/test_window_class.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
@@ -43,6 +45,21 @@ TEST(Toolbar, EightItemsInOrderWithTheirPictures) {
         EXPECT_EQ(picture->cx, 24);
         EXPECT_EQ(picture->cy, 24);
     }
+}
+
+class LoadedToolbar : public WindowTest {};
+
+// Loaded as the program loads it, every item but the colour button shows its picture.
+TEST_F(LoadedToolbar, ShowsItsPictures) {
+    RegisterTestClasses(hab);
+    ULONG flags = 0x8FB;
+    HWND client = 0;
+    const HWND frame = Keep(WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, kTestClass, "Tool bar", 0, 0, 49, &client));
+    const HWND toolbar = WinLoadMenu(frame, NULLHANDLE, 70);
+    ASSERT_NE(toolbar, 0u);
+    EXPECT_EQ(pmtest::MenuItemIds(toolbar), (std::vector<USHORT>{102, 105, 107, 65535, 121, 131, 140, 250}));
+    for (const USHORT id : {102, 105, 107, 121, 131, 140}) EXPECT_NE(pmtest::MenuItemHandle(toolbar, id), 0u) << id;
+    EXPECT_EQ(pmtest::MenuItemHandle(toolbar, 250), 0u);
 }
 
 TEST(ColourPopup, IsAnEmptyTemplateWithTheMenuFont) {
