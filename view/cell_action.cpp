@@ -74,7 +74,7 @@ void TCellsWnd::CellAction(HWND hwnd, LONG x, LONG y, int action) {
     if (context.code == caUndo) {
         const TUndoOutcome outcome = history.DropNewestMove();
         for (const std::int32_t id : outcome.removedMenuIds)
-            DeleteMenuItem(viewHost.hwndMenu, static_cast<USHORT>(id));
+            DeleteSubmenuItem(viewHost.hwndMenu, kCheckpointsItem, static_cast<USHORT>(id));
         if (outcome.stackEmptied) {
             puzzle->isModified = 0;
             EnableMenuItem(viewHost.hwndMenu, kUndoItem, false);

@@ -16,7 +16,7 @@ constexpr USHORT kCheckpointsItem = 230;
 void TCellsWnd::SetCheckpoint() {
     const TCheckpointOutcome outcome = history.SetCheckpoint(std::time(nullptr));
     if (!outcome.set || outcome.added == nullptr) return;
-    if (outcome.droppedMenuId != 0) DeleteMenuItem(viewHost.hwndMenu, static_cast<USHORT>(outcome.droppedMenuId));
+    if (outcome.droppedMenuId != 0) DeleteSubmenuItem(viewHost.hwndMenu, kCheckpointsItem, static_cast<USHORT>(outcome.droppedMenuId));
     AppendSubmenuItem(viewHost.hwndMenu, kCheckpointsItem, static_cast<USHORT>(outcome.added->menuId),
                       outcome.added->label);
 }
@@ -29,5 +29,5 @@ void TCellsWnd::ReturnToCheckpoint(std::int32_t menuId) {
 }
 
 void TCellsWnd::ClearHistory() {
-    for (const std::int32_t id : history.Clear()) DeleteMenuItem(viewHost.hwndMenu, static_cast<USHORT>(id));
+    for (const std::int32_t id : history.Clear()) DeleteSubmenuItem(viewHost.hwndMenu, kCheckpointsItem, static_cast<USHORT>(id));
 }

@@ -5,6 +5,9 @@
 
 void EnableMenuItem(HWND hwndMenu, USHORT id, bool enabled);
 void CheckMenuItem(HWND hwndMenu, USHORT id, bool checked);
-void DeleteMenuItem(HWND hwndMenu, USHORT id);
-// Appends a text item to the submenu of item parentId.
+// The submenu of item parentId, or 0.
+HWND SubmenuOf(HWND hwndMenu, USHORT parentId);
+// Items of the submenu of parentId itself: the first checkpoint shares its id with the item
+// that holds the checkpoints, so a search from the menu bar would find the holder.
 void AppendSubmenuItem(HWND hwndMenu, USHORT parentId, USHORT id, PCSZ text);
+void DeleteSubmenuItem(HWND hwndMenu, USHORT parentId, USHORT id);

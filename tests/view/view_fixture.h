@@ -26,6 +26,7 @@ struct ViewRecord {
     std::vector<ULONG> errors;    // language string ids
     std::vector<USHORT> commands;  // WM_COMMAND ids the client got
     int solvedNotices = 0;
+    std::string status;  // the last measuring text
 };
 
 inline ViewRecord& Record() {
@@ -52,9 +53,44 @@ inline MRESULT ViewClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         Record().commands.push_back(id);
         if (id >= 210 && id <= 225) cells->curColour = static_cast<std::int16_t>(id - 210);
         if (id == 121) cells->CellAction(hwnd, 0, 0, caUndo);
+        if (id == 122) cells->SetCheckpoint();
+        if (id >= 230 && id <= 239) cells->ReturnToCheckpoint(id);
         return 0;
     }
     case WM_PUZZLESOLVED: ++Record().solvedNotices; return 0;
+    // The mouse as the program routes it: measuring with Shift alone, actions and drags,
+    // then the hover outline.
+    case WM_BUTTON1DOWN:
+    case WM_BUTTON2DOWN: {
+        const LONG x = static_cast<SHORT>(SHORT1FROMMP(mp1)), y = static_cast<SHORT>(SHORT2FROMMP(mp1));
+        if (msg == WM_BUTTON1DOWN && SHORT2FROMMP(mp2) == KC_SHIFT) {
+            cells->StartMeasuring(x, y);
+        } else {
+            cells->CellAction(hwnd, x, y, msg == WM_BUTTON1DOWN ? caPrimary : caSecondary);
+            cells->dragging = 1;
+        }
+        break;
+    }
+    case WM_BUTTON1UP:
+    case WM_BUTTON2UP:
+        cells->dragging = 0;
+        if (cells->measuring) Record().status.clear();
+        cells->measuring = 0;
+        break;
+    case WM_MOUSEMOVE: {
+        const LONG x = static_cast<SHORT>(SHORT1FROMMP(mp1)), y = static_cast<SHORT>(SHORT2FROMMP(mp1));
+        TCellPos pos;
+        POINTL corner;
+        const TAreaKind kind = cells->HitTest(x, y, pos, corner);
+        if (cells->measuring) {
+            cells->MeasuringText(kind, pos, Record().status);
+            break;
+        }
+        if (pos == cells->hoverCell) break;
+        if (cells->dragging) cells->CellAction(hwnd, x, y, caPrimary);
+        cells->HoverMoved(hwnd, kind, pos, corner);
+        break;
+    }
     default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
@@ -89,6 +125,7 @@ protected:
         frame = Keep(WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "ViewClient", "View", 0, 0, 49, &client));
         ASSERT_NE(frame, 0u);
         viewHost.hwndFrame = frame;
+        viewHost.hwndMenu = WinLoadMenu(frame, 0, 50);
         ResizeClient(cx, cy);
     }
     void ResizeClient(LONG cx, LONG cy) {
@@ -114,6 +151,28 @@ protected:
         cells.SetEditMode(0);
         WinInvalidateRect(client, nullptr, TRUE);
         pmtest::Pump();
+    }
+
+    // Pressing and releasing a button inside a cell.
+    void Click(const TCellPos& pos, ULONG down = WM_BUTTON1DOWN, USHORT kc = KC_NONE) {
+        const POINTL corner = cells.CellToWindow(pos);
+        ASSERT_NE(corner.x, -1);
+        pmtest::Mouse(client, down, corner.x + 2, corner.y + 2, kc);
+        pmtest::Mouse(client, down == WM_BUTTON1DOWN ? WM_BUTTON1UP : WM_BUTTON2UP, corner.x + 2, corner.y + 2, kc);
+        pmtest::Pump();
+    }
+    void Command(USHORT id) {
+        WinSendMsg(frame, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+        pmtest::Pump();
+    }
+    // Every pixel of the client, bottom row first.
+    std::vector<ULONG> Capture() const {
+        RECTL rect;
+        WinQueryWindowRect(client, &rect);
+        std::vector<ULONG> pels;
+        for (LONG y = 0; y < rect.yTop; ++y)
+            for (LONG x = 0; x < rect.xRight; ++x) pels.push_back(WindowPel(x, y));
+        return pels;
     }
 
     ULONG WindowPel(LONG x, LONG y) const { return pmtest::Pixel(client, x, y); }

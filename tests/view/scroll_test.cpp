@@ -1,0 +1,127 @@
+// Scroll bars as the layout asks for them: enabled, range and thumb by client size (the
+// fits-exactly cases included), and the scroll commands with their clamping.
+#include "tests/view/view_fixture.h"
+
+namespace {
+
+// 12 x 15 cells with 2 clue rows and 3 clue columns, 10-pixel cells and no sign strips: the
+// grid is 120 wide and 100 high, beside 30 pixels of row clues and under 20 of column clues.
+class ScrollTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        OpenWindow(200, 200);
+        BuildPuzzle(*cells.puzzle, 12, 15, 2, 3);
+        cells.cellPixels = 10;
+        cells.UpdateScrollBar(client, kHorzBar, 0);
+        cells.UpdateScrollBar(client, kVertBar, 0);
+    }
+    pmtest::ScrollBarState Bar(HWND hwnd) {
+        pmtest::ScrollBarState state;
+        EXPECT_TRUE(pmtest::ScrollBar(hwnd, state));
+        return state;
+    }
+};
+
+struct LayoutCase {
+    LONG cx, cy;
+    bool hEnabled;
+    SHORT hLast, hVisible;
+    bool vEnabled;
+    SHORT vLast, vVisible;
+};
+
+TEST_F(ScrollTest, BarsFollowTheSpaceLeftBesideTheClues) {
+    const LayoutCase cases[] = {
+        // The grid fits exactly both ways: the vertical test keeps a pixel for the bottom line.
+        {150, 121, false, 0, 0, false, 0, 0},
+        // One pixel less each way.
+        {149, 120, true, 1, 119, true, 1, 99},
+        {80, 60, true, 7, 50, true, 7, 39},
+        {400, 400, false, 0, 0, false, 0, 0},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.cx << " x " << c.cy);
+        ResizeClient(c.cx, c.cy);
+        const auto h = Bar(cells.hwndHScroll), v = Bar(cells.hwndVScroll);
+        EXPECT_EQ(h.enabled, c.hEnabled);
+        EXPECT_EQ(v.enabled, c.vEnabled);
+        if (c.hEnabled) {
+            EXPECT_EQ(h.first, 0);
+            EXPECT_EQ(h.last, c.hLast);
+            EXPECT_EQ(h.visible, c.hVisible);
+            EXPECT_EQ(h.total, 120);
+        }
+        if (c.vEnabled) {
+            EXPECT_EQ(v.last, c.vLast);
+            EXPECT_EQ(v.visible, c.vVisible);
+            EXPECT_EQ(v.total, 100);
+        }
+        EXPECT_EQ(cells.firstVisible.col, 3 + cells.scrollCol);
+        EXPECT_EQ(cells.firstVisible.row, 2 + cells.scrollRow);
+    }
+}
+
+struct CommandCase {
+    USHORT command, slider;
+    LONG from, to;
+    bool redrawn;
+};
+
+TEST_F(ScrollTest, CommandsMoveAndClampThePosition) {
+    ResizeClient(80, 60);  // range 0..7, page (80 - 30) / 10 = 5
+    const CommandCase cases[] = {
+        {SB_LINELEFT, 0, 0, 0, false},  // already at the start: nothing to redraw
+        {SB_LINERIGHT, 0, 0, 1, true},
+        {SB_PAGERIGHT, 0, 1, 6, true},
+        {SB_PAGERIGHT, 0, 6, 7, true},  // clamped to the end of the range
+        {SB_LINERIGHT, 0, 7, 7, false},
+        {SB_PAGELEFT, 0, 7, 2, true},
+        {SB_PAGELEFT, 0, 2, 0, true},
+        {SB_SLIDERTRACK, 3, 0, 3, true},  // every track message scrolls
+        {SB_SLIDERPOSITION, 9, 3, 7, true},
+        {SB_ENDSCROLL, 0, 7, 7, false},
+    };
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "command " << c.command << " from " << c.from);
+        ASSERT_EQ(cells.scrollCol, c.from);
+        pmtest::Pump();
+        WinSendMsg(client, WM_HSCROLL, MPFROMSHORT(FID_HORZSCROLL), MPFROM2SHORT(c.slider, c.command));
+        EXPECT_EQ(cells.scrollCol, c.to);
+        EXPECT_EQ(Bar(cells.hwndHScroll).position, c.to);
+        EXPECT_EQ(cells.firstVisible.col, 3 + c.to);
+        RECTL update;
+        EXPECT_EQ(WinQueryUpdateRect(client, &update) != FALSE, c.redrawn);
+        if (c.redrawn) EXPECT_EQ(update.xLeft, 30);  // the row clues stay
+    }
+    // The vertical bar scrolls the rows and redraws below the column clues only.
+    pmtest::Pump();
+    WinSendMsg(client, WM_VSCROLL, MPFROMSHORT(FID_VERTSCROLL), MPFROM2SHORT(0, SB_PAGEDOWN));
+    EXPECT_EQ(cells.scrollRow, 4);  // page (60 - 20) / 10
+    RECTL update;
+    ASSERT_TRUE(WinQueryUpdateRect(client, &update));
+    EXPECT_EQ(update.yTop, 60 - 20);
+}
+
+TEST_F(ScrollTest, GrowingTheWindowKeepsThePositionInsideTheNewRange) {
+    ResizeClient(80, 60);
+    WinSendMsg(client, WM_HSCROLL, MPFROMSHORT(FID_HORZSCROLL), MPFROM2SHORT(7, SB_SLIDERPOSITION));
+    ASSERT_EQ(cells.scrollCol, 7);
+    ResizeClient(120, 60);  // range 0..3
+    EXPECT_EQ(cells.scrollCol, 3);
+    EXPECT_EQ(Bar(cells.hwndHScroll).position, 3);
+    ResizeClient(400, 60);
+    EXPECT_EQ(cells.scrollCol, 0);
+    EXPECT_FALSE(Bar(cells.hwndHScroll).enabled);
+}
+
+TEST_F(ScrollTest, WithoutAPuzzleBothBarsAreDisabled) {
+    ResizeClient(80, 60);
+    cells.puzzle->Clear();
+    cells.UpdateScrollBar(client, kHorzBar, 0);
+    EXPECT_FALSE(Bar(cells.hwndHScroll).enabled);
+    EXPECT_FALSE(Bar(cells.hwndVScroll).enabled);
+    EXPECT_EQ(WinSendMsg(client, WM_HSCROLL, MPVOID, MPFROM2SHORT(0, SB_LINERIGHT)), MRESULT(0));
+}
+
+}  // namespace
