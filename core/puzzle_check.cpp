@@ -1,0 +1,43 @@
+// The clues alone are checked: grid cells an author painted do not count as given.
+#include "core/puzzle_check.h"
+
+#include "core/solver_puzzle.h"
+
+std::string VerdictText(const TSolveReport& report) {
+    switch (report.verdict) {
+    case TVerdict::noSolution: return "no solution";
+    case TVerdict::unique: return report.byLineLogic ? "unique (line logic)" : "unique (needs guessing)";
+    case TVerdict::several:
+        return "several solutions (" + std::to_string(DifferingCells(report.first, report.second).size()) +
+               " cells differ)";
+    case TVerdict::gaveUp: break;
+    }
+    return "gave up";
+}
+
+std::vector<TCellPos> DifferingPositions(const TCrossword& puzzle, const TSolveReport& report) {
+    std::vector<TCellPos> positions;
+    const std::int32_t width = puzzle.cols - puzzle.fixedCols;
+    if (width < 1) return positions;
+    for (std::int32_t index : DifferingCells(report.first, report.second))
+        positions.emplace_back(static_cast<std::int16_t>(puzzle.fixedRows + index / width),
+                               static_cast<std::int16_t>(puzzle.fixedCols + index % width));
+    return positions;
+}
+
+TSolveReport CheckPuzzle(const TCrossword& puzzle, std::string& why, std::uint64_t workLimit) {
+    TPuzzleLines lines;
+    if (!ReadPuzzleLines(puzzle, lines, why)) return {};
+    return SolvePuzzle(lines, workLimit);
+}
+
+std::string CheckPuzzleFile(const std::string& path, bool& unique) {
+    unique = false;
+    TCrossword puzzle;
+    if (!puzzle.LoadFile(path, lfGrid)) return "cannot be read as a puzzle";
+    std::string why;
+    const TSolveReport report = CheckPuzzle(puzzle, why);
+    if (!why.empty()) return why;
+    unique = report.verdict == TVerdict::unique;
+    return VerdictText(report);
+}
