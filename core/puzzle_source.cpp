@@ -93,3 +93,8 @@ bool ParsePuzzleSource(const std::string& text, TPuzzleSource& source, std::stri
         }
     return true;
 }
+
+TPuzzleLines LinesOfSource(const TPuzzleSource& source) {
+    const auto allowed = static_cast<TCellMask>(((1u << source.colours.size()) - 1) & ~1u);
+    return LinesOfPicture(source.picture, allowed);
+}

@@ -23,3 +23,6 @@ struct TPuzzleSource {
 
 // False, with the line and what is wrong with it, for text that is no puzzle source.
 bool ParsePuzzleSource(const std::string& text, TPuzzleSource& source, std::string& error);
+
+// The clues of the source's picture, each cell allowed the empty colour and the inks.
+TPuzzleLines LinesOfSource(const TPuzzleSource& source);

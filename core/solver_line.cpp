@@ -1,5 +1,6 @@
 // The line solver: two passes of dynamic programming over the starts each run can take, one from
-// each end of the line, then the union of what every fitting placement gives each cell.
+// each end of the line, then the union of what every fitting placement gives each cell. Only the
+// slack of each run is tabled, so the work is clues x slack, at most clues x cells.
 #include "core/solver_line.h"
 
 #include <algorithm>
@@ -41,8 +42,9 @@ bool TLineSolver::Prepare(std::span<const TLineClue> clues, std::int32_t cellCou
     gap.resize(clues.size() + 1);
     const std::int64_t packed = Packing(clues, cellCount, lo.data(), gap.data());
     if (packed < 0) return false;
+    for (const TLineClue& clue : clues)
+        if (!IsInk(clue.colour)) return false;
     length = cellCount;
-    clueData = clues.data();
     slack = cellCount - static_cast<std::int32_t>(packed);
     width = slack + 2;
     const std::size_t table = (clues.size() + 1) * static_cast<std::size_t>(width);
@@ -51,89 +53,104 @@ bool TLineSolver::Prepare(std::span<const TLineClue> clues, std::int32_t cellCou
         back.resize(table);
     }
     valid.resize(static_cast<std::size_t>(slack) + 1);
+    ones.assign(static_cast<std::size_t>(cellCount) + 1, 1);
     result.assign(static_cast<std::size_t>(cellCount), 0);
     return true;
 }
 
 void TLineSolver::CountRuns(std::span<const TLineClue> clues, std::span<const TCellMask> cells) {
-    std::fill(std::begin(runSlot), std::end(runSlot), -1);
+    std::int32_t slot[16];
+    std::fill(std::begin(slot), std::end(slot), -1);
     std::int32_t slots = 0;
     for (const TLineClue& clue : clues)
-        if (IsInk(clue.colour) && runSlot[clue.colour] < 0) runSlot[clue.colour] = slots++;
+        if (slot[clue.colour] < 0) slot[clue.colour] = slots++;
     const std::size_t stride = static_cast<std::size_t>(length) + 1;
     runs.resize(static_cast<std::size_t>(slots) * stride);
     for (std::int16_t colour = 2; colour < 16; ++colour) {
-        if (runSlot[colour] < 0) continue;
-        std::int32_t* run = runs.data() + static_cast<std::size_t>(runSlot[colour]) * stride;
+        if (slot[colour] < 0) continue;
+        std::int32_t* run = runs.data() + static_cast<std::size_t>(slot[colour]) * stride;
         run[0] = 0;
         for (std::int32_t x = 0; x < length; ++x) run[x + 1] = (cells[x] >> colour & 1) ? run[x] + 1 : 0;
     }
+    clueRuns.clear();
+    for (const TLineClue& clue : clues)
+        clueRuns.push_back(runs.data() + static_cast<std::size_t>(slot[clue.colour]) * stride);
     emptyOk.resize(static_cast<std::size_t>(length) + 1);
     for (std::int32_t x = 0; x < length; ++x) emptyOk[x] = (cells[x] & emptyBit) ? 1 : 0;
     emptyOk[length] = 0;
 }
 
-bool TLineSolver::Fits(std::size_t clue, std::int32_t start) const {
-    const TLineClue& c = clueData[clue];
-    if (!IsInk(c.colour)) return false;
-    const std::size_t stride = static_cast<std::size_t>(length) + 1;
-    return runs[static_cast<std::size_t>(runSlot[c.colour]) * stride + start + c.length] >= c.length;
-}
-
 bool TLineSolver::Forward(std::span<const TLineClue> clues) {
-    Reach(0, 0) = 1;
-    for (std::int32_t x = 1; x <= slack; ++x) Reach(0, x) = Reach(0, x - 1) & emptyOk[x - 1];
+    std::uint8_t* first = ReachRow(0);
+    first[0] = 1;
+    for (std::int32_t x = 1; x <= slack; ++x) first[x] = first[x - 1] & emptyOk[x - 1];
     for (std::size_t i = 0; i < clues.size(); ++i) {
         const std::int32_t run = clues[i].length;
-        const std::int32_t lastStart = lo[i] + slack;
+        // Run i starting at lo[i] + t ends at boundary t of row i + 1.
+        const std::int32_t* fitted = clueRuns[i] + lo[i] + run;
+        const std::uint8_t* before = ReachRow(i);
+        const std::uint8_t* gapBefore = GapBefore(i);
+        const std::uint8_t* emptyAt = emptyOk.data() + lo[i] + run - 1;
+        std::uint8_t* row = ReachRow(i + 1);
         std::uint8_t reached = 0;
         std::uint8_t any = 0;
-        for (std::int32_t x = lo[i + 1] - gap[i + 1]; x <= lo[i + 1] + slack; ++x) {
-            const std::int32_t s = x - run;
-            std::uint8_t placed = 0;
-            if (s <= lastStart && Fits(i, s))
-                placed = gap[i] ? (Reach(i, s - 1) & emptyOk[s - 1]) : Reach(i, s);
-            reached = placed | (reached & emptyOk[x - 1]);
-            Reach(i + 1, x) = reached;
+        for (std::int32_t t = 0; t <= slack; ++t) {
+            const std::uint8_t placed = static_cast<std::uint8_t>(fitted[t] >= run) & before[t] & gapBefore[t];
+            reached = placed | (reached & emptyAt[t]);
+            row[t] = reached;
             any |= reached;
         }
+        if (gap[i + 1]) row[slack + 1] = reached & emptyAt[slack + 1];
         if (!any) return false;
     }
-    return Reach(clues.size(), length) != 0;
+    return ReachRow(clues.size())[slack] != 0;
 }
 
-void TLineSolver::Cover(std::int32_t start, std::int32_t end, std::int32_t run, TCellMask bit) {
+void TLineSolver::MarkEmpty(std::size_t i) {
+    // Boundary u of row i is cell x = base + u: empty when the clues before i fit before it and
+    // the clues from i on after it.
+    const std::int32_t base = lo[i] - gap[i];
+    const std::int32_t last = std::min(lo[i] + slack, length) - base;
+    const std::uint8_t* reached = ReachRow(i);
+    const std::uint8_t* after = BackRow(i);
+    for (std::int32_t u = 0; u < last; ++u)
+        result[base + u] |= static_cast<TCellMask>((reached[u] & emptyOk[base + u] & after[u + 1]) << 1);
+}
+
+void TLineSolver::Cover(std::size_t i, std::int32_t run, TCellMask bit) {
     std::int32_t last = -run;
-    for (std::int32_t x = start; x < end; ++x) {
-        if (x - start <= slack && valid[x - start]) last = x;
-        if (x < last + run) result[x] |= bit;
+    for (std::int32_t t = 0; t < slack + run; ++t) {
+        if (t <= slack && valid[t]) last = t;
+        if (t < last + run) result[lo[i] + t] |= bit;
     }
 }
 
 void TLineSolver::Backward(std::span<const TLineClue> clues) {
     const std::size_t k = clues.size();
-    Back(k, length) = 1;
-    for (std::int32_t x = length - 1; x >= lo[k]; --x) Back(k, x) = emptyOk[x] & Back(k, x + 1);
-    for (std::int32_t x = lo[k] - gap[k]; x < length; ++x)
-        if (Reach(k, x) & emptyOk[x] & Back(k, x + 1)) result[x] |= emptyBit;
+    std::uint8_t* end = BackRow(k);
+    end[slack] = 1;
+    for (std::int32_t t = slack - 1; t >= 0; --t) end[t] = emptyOk[lo[k] + t] & end[t + 1];
+    MarkEmpty(k);
     for (std::size_t i = k; i-- > 0;) {
         const std::int32_t run = clues[i].length;
-        const std::int32_t top = lo[i] + slack;
-        const std::int32_t bottom = lo[i] - gap[i];
+        const std::int32_t* fitted = clueRuns[i] + lo[i] + run;
+        // After run i at lo[i] + t comes row i + 1 at boundary t, or an empty cell and then t + 1.
+        const std::uint8_t* next = BackRow(i + 1) + gap[i + 1];
+        const std::uint8_t* gapAfter = gap[i + 1] ? emptyOk.data() + lo[i] + run : ones.data();
+        const std::uint8_t* reached = ReachRow(i);
+        const std::uint8_t* gapBefore = GapBefore(i);
+        const std::uint8_t* emptyAt = emptyOk.data() + lo[i];
+        std::uint8_t* row = BackRow(i) + gap[i];
         std::uint8_t after = 0;
-        for (std::int32_t x = top; x >= bottom; --x) {
-            std::uint8_t placed = 0;
-            if (x >= lo[i]) {
-                const std::int32_t e = x + run;
-                if (Fits(i, x)) placed = gap[i + 1] ? (emptyOk[e] & Back(i + 1, e + 1)) : Back(i + 1, e);
-                valid[x - lo[i]] = placed & (gap[i] ? (Reach(i, x - 1) & emptyOk[x - 1]) : Reach(i, x));
-            }
-            after = placed | (emptyOk[x] & after);
-            Back(i, x) = after;
+        for (std::int32_t t = slack; t >= 0; --t) {
+            const std::uint8_t placed = static_cast<std::uint8_t>(fitted[t] >= run) & next[t] & gapAfter[t];
+            valid[t] = placed & reached[t] & gapBefore[t];
+            after = placed | (emptyAt[t] & after);
+            row[t] = after;
         }
-        Cover(lo[i], top + run, run, static_cast<TCellMask>(1u << clues[i].colour));
-        for (std::int32_t x = bottom; x < top; ++x)
-            if (Reach(i, x) & emptyOk[x] & Back(i, x + 1)) result[x] |= emptyBit;
+        if (gap[i]) row[-1] = emptyAt[-1] & after;
+        MarkEmpty(i);
+        Cover(i, run, static_cast<TCellMask>(1u << clues[i].colour));
     }
 }
 

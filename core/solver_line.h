@@ -31,31 +31,36 @@ public:
 private:
     bool Prepare(std::span<const TLineClue> clues, std::int32_t length);
     void CountRuns(std::span<const TLineClue> clues, std::span<const TCellMask> cells);
-    bool Fits(std::size_t clue, std::int32_t start) const;
     bool Forward(std::span<const TLineClue> clues);
     void Backward(std::span<const TLineClue> clues);
-    void Cover(std::int32_t start, std::int32_t end, std::int32_t length, TCellMask bit);
+    void MarkEmpty(std::size_t i);
+    void Cover(std::size_t i, std::int32_t run, TCellMask bit);
+
+    // Entry u of row i stands for cell boundary x = lo[i] - gap[i] + u.
+    std::uint8_t* ReachRow(std::size_t i) { return reach.data() + i * width; }
+    std::uint8_t* BackRow(std::size_t i) { return back.data() + i * width; }
+    // The empty cell a run needs before it (or none, reading all ones) at start lo[i] + t.
+    const std::uint8_t* GapBefore(std::size_t i) const {
+        return gap[i] ? emptyOk.data() + lo[i] - 1 : ones.data();
+    }
 
     // Per clue i (and i = clue count for the end): the leftmost start lo[i] and whether an empty
-    // cell must separate it from the run before it.
+    // cell must separate it from the run before it. Every run can start up to slack cells later.
     std::vector<std::int32_t> lo;
     std::vector<std::uint8_t> gap;
     std::int32_t slack = 0;
-    std::int32_t width = 0;  // entries of one table row: the starts a run can take, plus a gap cell
+    std::int32_t width = 0;
     // reach[i] over x: clues before i fit into cells [0, x) with every cell after the last run
     // empty; back[i] over x: clues from i on fit into [x, end) with every cell before the first
     // run empty. Both rows cover x from lo[i] - gap[i] to lo[i] + slack.
     std::vector<std::uint8_t> reach;
     std::vector<std::uint8_t> back;
     std::vector<std::uint8_t> emptyOk;
-    std::vector<std::uint8_t> valid;
+    std::vector<std::uint8_t> ones;
+    std::vector<std::uint8_t> valid;  // of the clue at hand: start lo + t fits both ways
     // For each colour used by a clue: how many cells ending at x allow it without a break.
     std::vector<std::int32_t> runs;
-    std::int32_t runSlot[16] = {};
+    std::vector<const std::int32_t*> clueRuns;
     std::vector<TCellMask> result;
     std::int32_t length = 0;
-    const TLineClue* clueData = nullptr;
-
-    std::uint8_t& Reach(std::size_t i, std::int32_t x) { return reach[i * width + (x - lo[i] + gap[i])]; }
-    std::uint8_t& Back(std::size_t i, std::int32_t x) { return back[i * width + (x - lo[i] + gap[i])]; }
 };

@@ -1,0 +1,147 @@
+// The solver: the line solver against a baseline that fills a clues x cells table of bytes once,
+// with each entry depending on its neighbours as in any table-based method; and every puzzle of
+// the public collection solved and proven unique, each on its own and the set as a whole.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/crossword.h"
+#include "core/puzzle_picture.h"
+#include "core/solver.h"
+#include "core/solver_puzzle.h"
+
+namespace {
+
+constexpr std::int32_t lineCells = 300;
+constexpr std::int32_t lineClues = 50;
+
+struct TBenchLine {
+    std::vector<TLineClue> clues;
+    std::vector<TCellMask> cells;
+};
+
+// A line of 300 cells holding 50 runs in the given number of inks, every cell undecided.
+TBenchLine MakeLine(int inks) {
+    std::mt19937 random(300 + inks);
+    std::vector<std::uint8_t> picture;
+    std::vector<std::int32_t> runs(lineClues, 1), gaps(lineClues + 1, 0);
+    for (int i = 1; i < lineClues; ++i) gaps[i] = inks == 1 ? 1 : 0;
+    std::int32_t used = lineClues + (inks == 1 ? lineClues - 1 : 0);
+    while (used < lineCells) {
+        (random() % 2 ? runs[random() % lineClues] : gaps[random() % (lineClues + 1)]) += 1;
+        ++used;
+    }
+    std::uint8_t colour = 2;
+    for (int i = 0; i < lineClues; ++i) {
+        picture.insert(picture.end(), static_cast<std::size_t>(gaps[i]), 1);
+        if (inks > 1 && gaps[i] == 0) colour = static_cast<std::uint8_t>(2 + (colour - 2 + 1 + random() % (inks - 1)) % inks);
+        else if (inks > 1) colour = static_cast<std::uint8_t>(2 + random() % inks);
+        picture.insert(picture.end(), static_cast<std::size_t>(runs[i]), colour);
+    }
+    picture.insert(picture.end(), static_cast<std::size_t>(gaps[lineClues]), 1);
+    TBenchLine line;
+    line.clues = CluesOfCells(picture.data(), lineCells, 1);
+    if (line.clues.size() != lineClues) std::abort();
+    line.cells.assign(lineCells, static_cast<TCellMask>(((1u << (inks + 2)) - 1) & ~1u));
+    return line;
+}
+
+void PerCellPerClue(benchmark::State& state) {
+    state.counters["per cell per clue"] = benchmark::Counter(
+        lineCells * lineClues, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void LineSolver(benchmark::State& state) {
+    const TBenchLine line = MakeLine(static_cast<int>(state.range(0)));
+    TLineSolver solver;
+    std::vector<TCellMask> cells;
+    for (auto _ : state) {
+        cells = line.cells;
+        if (!solver.Solve(line.clues, cells)) std::abort();
+        benchmark::DoNotOptimize(cells.data());
+    }
+    PerCellPerClue(state);
+}
+
+// The floor: one table of (clues + 1) x (cells + 1) bytes, each entry from its left neighbour,
+// the entry above and the cell, as a forward pass of the dynamic programming fills it.
+void FillTableOnce(benchmark::State& state) {
+    const TBenchLine line = MakeLine(static_cast<int>(state.range(0)));
+    const std::size_t width = lineCells + 1;
+    std::vector<std::uint8_t> table((lineClues + 1) * width);
+    std::vector<TCellMask> cells;
+    for (auto _ : state) {
+        cells = line.cells;
+        std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(width), 1);
+        for (std::size_t i = 1; i <= lineClues; ++i) {
+            std::uint8_t* row = table.data() + i * width;
+            const std::uint8_t* above = row - width;
+            row[0] = 0;
+            for (std::size_t x = 1; x < width; ++x)
+                row[x] = static_cast<std::uint8_t>((row[x - 1] & (cells[x - 1] >> 1)) | above[x - 1]);
+        }
+        benchmark::DoNotOptimize(table.data());
+    }
+    PerCellPerClue(state);
+}
+
+std::vector<std::string> CollectionFiles() {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(GRIDORA_PUZZLE_DIR "/nonogram-db"))
+        if (entry.path().extension() == ".gdr") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TPuzzleLines ReadLines(const std::string& path) {
+    TCrossword puzzle;
+    TPuzzleLines lines;
+    std::string why;
+    if (!puzzle.LoadFile(path, lfGrid) || !ReadPuzzleLines(puzzle, lines, why)) std::abort();
+    return lines;
+}
+
+void SolveOne(benchmark::State& state, const std::string& path) {
+    const TPuzzleLines lines = ReadLines(path);
+    for (auto _ : state)
+        if (SolvePuzzle(lines).verdict != TVerdict::unique) std::abort();
+}
+
+void SolveCollection(benchmark::State& state) {
+    std::vector<TPuzzleLines> all;
+    for (const std::string& path : CollectionFiles()) all.push_back(ReadLines(path));
+    for (auto _ : state)
+        for (const TPuzzleLines& lines : all)
+            if (SolvePuzzle(lines).verdict != TVerdict::unique) std::abort();
+    state.counters["puzzles"] = static_cast<double>(all.size());
+}
+
+// A random half-inked 30 x 30 picture: many solutions and hard to search; the bound must end it.
+void SolveRandomPicture(benchmark::State& state) {
+    std::mt19937 random(30);
+    TPicture picture{30, 30, {}};
+    for (int i = 0; i < 900; ++i) picture.cells.push_back(static_cast<std::uint8_t>(1 + random() % 2));
+    const TPuzzleLines lines = LinesOfPicture(picture, emptyBit | (1u << 2));
+    TVerdict verdict = TVerdict::gaveUp;
+    for (auto _ : state) verdict = SolvePuzzle(lines).verdict;
+    state.SetLabel(verdict == TVerdict::several ? "several" : verdict == TVerdict::gaveUp ? "gave up" : "other");
+}
+
+void RegisterAll() {
+    benchmark::RegisterBenchmark("LineSolver/inks", LineSolver)->Arg(1)->Arg(3);
+    benchmark::RegisterBenchmark("FillTableOnce/inks", FillTableOnce)->Arg(1)->Arg(3);
+    for (const std::string& path : CollectionFiles())
+        benchmark::RegisterBenchmark(("Solve/" + std::filesystem::path(path).stem().string()).c_str(), SolveOne, path)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SolveCollection", SolveCollection)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SolveRandomPicture", SolveRandomPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+const bool registered = (RegisterAll(), true);
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Tests of the puzzle solver on whole small puzzles: none, one and several solutions, line logic
+// against guessing, and the bound on work.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/puzzle_source.h"
+#include "core/solver.h"
+
+namespace {
+
+TPuzzleLines Lines(const std::string& text) {
+    TPuzzleSource source;
+    std::string error;
+    EXPECT_TRUE(ParsePuzzleSource(text, source, error)) << error;
+    return LinesOfSource(source);
+}
+
+TSolution Picture(const std::string& text) {
+    TPuzzleSource source;
+    std::string error;
+    EXPECT_TRUE(ParsePuzzleSource(text, source, error)) << error;
+    return source.picture.cells;
+}
+
+const char* const heart =
+    ".#.#.\n"
+    "#####\n"
+    "#####\n"
+    ".###.\n"
+    "..#..\n";
+
+// Line logic stalls on it at once, yet it has one solution.
+const char* const steps =
+    "...#\n"
+    "##..\n"
+    ".##.\n"
+    "..##\n";
+
+const char* const flag =
+    "ink r red\n"
+    "ink b blue\n"
+    "rrbb\n"
+    "rb.b\n"
+    "bbrr\n";
+
+TEST(Solver, TellsHowManySolutions) {
+    const struct {
+        const char* what;
+        const char* picture;
+        TVerdict verdict;
+        bool byLineLogic;
+    } cases[] = {
+        {"line logic solves the heart", heart, TVerdict::unique, true},
+        {"steps need a guess", steps, TVerdict::unique, false},
+        {"colour runs touch without a gap", flag, TVerdict::unique, true},
+        {"a diagonal can be either", "#.\n.#\n", TVerdict::several, false},
+        {"an empty picture", "...\n...\n", TVerdict::unique, true},
+    };
+    for (const auto& c : cases) {
+        const TSolveReport report = SolvePuzzle(Lines(c.picture));
+        EXPECT_EQ(report.verdict, c.verdict) << c.what;
+        EXPECT_EQ(report.byLineLogic, c.byLineLogic) << c.what;
+        if (c.verdict == TVerdict::unique) {
+            EXPECT_EQ(report.first, Picture(c.picture)) << c.what;
+        }
+    }
+}
+
+TEST(Solver, SeveralSolutionsComeWithTwoOfThem) {
+    const TSolveReport report = SolvePuzzle(Lines("#.\n.#\n"));
+    ASSERT_EQ(report.verdict, TVerdict::several);
+    EXPECT_NE(report.first, report.second);
+    EXPECT_EQ(DifferingCells(report.first, report.second), (std::vector<std::int32_t>{0, 1, 2, 3}));
+    for (const TSolution& s : {report.first, report.second})
+        EXPECT_TRUE(s == Picture("#.\n.#\n") || s == Picture(".#\n#.\n"));
+}
+
+TEST(Solver, FindsNoSolutionWhereTheClueSumsDisagree) {
+    TPuzzleLines lines = Lines("#.\n..\n");
+    lines.columns[1] = {{1, 2}};  // two inked cells by the columns, one by the rows
+    EXPECT_EQ(SolvePuzzle(lines).verdict, TVerdict::noSolution);
+}
+
+TEST(Solver, GivesUpBeyondItsBound) {
+    const TSolveReport report = SolvePuzzle(Lines(heart), 10);
+    EXPECT_EQ(report.verdict, TVerdict::gaveUp);
+    EXPECT_TRUE(report.first.empty());
+}
+
+TEST(Solver, StartsFromCellsAlreadyKnown) {
+    TPuzzleLines lines = Lines("#.\n.#\n");
+    TCellGrid start(4, lines.allowed);
+    start[0] = emptyBit;
+    const TSolveReport report = SolvePuzzle(lines, defaultWorkLimit, start);
+    EXPECT_EQ(report.verdict, TVerdict::unique);
+    EXPECT_EQ(report.first, Picture(".#\n#.\n"));
+}
+
+TEST(Solver, RefusesLinesTooLargeToSolveInMemory) {
+    TPuzzleLines lines;
+    lines.width = 30000;
+    lines.height = 1;
+    lines.allowed = emptyBit | (1u << 2);
+    lines.rows.assign(1, std::vector<TLineClue>(10000, {1, 2}));
+    lines.columns.assign(30000, {});
+    EXPECT_EQ(SolvePuzzle(lines).verdict, TVerdict::gaveUp);
+}
+
+}  // namespace
