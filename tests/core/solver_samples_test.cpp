@@ -1,0 +1,64 @@
+// Every shipped puzzle has exactly one solution, and every puzzle file holds the clues of its
+// picture source.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/puzzle_check.h"
+#include "core/puzzle_source.h"
+#include "core/solver_puzzle.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path puzzleDir = GRIDORA_PUZZLE_DIR;
+
+std::vector<fs::path> Files(const fs::path& dir, const std::string& extension) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.path().extension() == extension && entry.path().string().find("/src/") == std::string::npos)
+            files.push_back(entry.path());
+    return files;
+}
+
+TEST(SamplePuzzles, EachHasExactlyOneSolution) {
+    const std::vector<fs::path> files = Files(puzzleDir, ".gdr");
+    EXPECT_GE(files.size(), 20u);
+    for (const fs::path& file : files) {
+        bool unique = false;
+        EXPECT_EQ(CheckPuzzleFile(file.string(), unique).rfind("unique", 0), 0u) << file;
+        EXPECT_TRUE(unique) << file;
+    }
+}
+
+TEST(SamplePuzzles, EachFileHoldsTheCluesOfItsSource) {
+    std::size_t sources = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(puzzleDir / "src")) {
+        if (entry.path().extension() != ".txt") continue;
+        ++sources;
+        std::ifstream in(entry.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        TPuzzleSource source;
+        std::string error;
+        ASSERT_TRUE(ParsePuzzleSource(text.str(), source, error)) << entry.path() << ": " << error;
+        const fs::path made = puzzleDir / fs::relative(entry.path(), puzzleDir / "src").replace_extension(".gdr");
+        TCrossword puzzle;
+        TPuzzleLines lines;
+        ASSERT_TRUE(puzzle.LoadFile(made.string(), lfGrid)) << made;
+        ASSERT_TRUE(ReadPuzzleLines(puzzle, lines, error)) << made;
+        const TPuzzleLines expected = LinesOfSource(source);
+        EXPECT_EQ(lines.rows, expected.rows) << made;
+        EXPECT_EQ(lines.columns, expected.columns) << made;
+        EXPECT_EQ(lines.allowed, expected.allowed) << made;
+        for (std::size_t i = 0; i < source.colours.size(); ++i) EXPECT_EQ((*puzzle.colours)[i], source.colours[i]) << made;
+    }
+    EXPECT_EQ(sources, Files(puzzleDir, ".gdr").size());
+}
+
+}  // namespace
