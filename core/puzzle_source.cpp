@@ -1,6 +1,7 @@
 // Colour names are the palette's own, lower case and without blanks.
 #include "core/puzzle_source.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -77,7 +78,14 @@ bool ParsePuzzleSource(const std::string& text, TPuzzleSource& source, std::stri
         return false;
     }
     source.colours = {undecided, empty};
-    for (const auto& ink : inks) source.colours.push_back(ink.second);
+    for (const auto& ink : inks) {
+        // A colour given twice would read back as its first place in the table.
+        if (std::find(source.colours.begin(), source.colours.end(), ink.second) != source.colours.end()) {
+            error = "ink '" + std::string(1, ink.first) + "' has a colour already used";
+            return false;
+        }
+        source.colours.push_back(ink.second);
+    }
     source.picture.width = static_cast<std::int32_t>(rows[0].size());
     source.picture.height = static_cast<std::int32_t>(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r)

@@ -38,11 +38,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[1], in ? error.c_str() : "cannot be read");
         return 1;
     }
-    const TSolveReport report = SolvePuzzle(LinesOfSource(source));
-    std::printf("%s: %dx%d, %s\n", argv[1], source.picture.width, source.picture.height, VerdictText(report).c_str());
-    if (report.verdict == TVerdict::several) PrintDifferences(source, report);
-    if (report.verdict != TVerdict::unique) return 1;
-
     TColourTable colours(16);
     for (std::int16_t value : source.colours) colours.Append(value);
     TCrossword puzzle;
@@ -50,6 +45,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: too large for a puzzle\n", argv[1]);
         return 1;
     }
+    // The puzzle is checked as the game will read it.
+    std::string why;
+    const TSolveReport report = CheckPuzzle(puzzle, why);
+    std::printf("%s: %dx%d, %s\n", argv[1], source.picture.width, source.picture.height, VerdictText(report).c_str());
+    if (report.verdict == TVerdict::several) PrintDifferences(source, report);
+    if (report.verdict != TVerdict::unique) return 1;
+
     // The header goes first as comments; the puzzle file keeps them when it is written.
     std::remove(argv[2]);
     std::ofstream out(argv[2], std::ios::binary);

@@ -139,6 +139,8 @@ TEST(PuzzleSource, RefusesTextThatIsNoPicture) {
         {"#x\n", "picture row 1: 'x' is no ink"},
         {"#.\n; late\n", "line 2: header line after the picture"},
         {"frame 3\n", "line 1: unknown line"},
+        {"ink c palegray\nc\n", "ink 'c' has a colour already used"},
+        {"empty 7\n#\n", "ink '#' has a colour already used"},
     };
     for (const auto& c : cases) {
         TPuzzleSource source;

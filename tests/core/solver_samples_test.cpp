@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/line_status.h"
 #include "core/puzzle_check.h"
 #include "core/puzzle_source.h"
 #include "core/solver_puzzle.h"
@@ -26,6 +27,18 @@ std::vector<fs::path> Files(const fs::path& dir, const std::string& extension) {
     return files;
 }
 
+// The solution, painted into the grid, is what the game's clue matching calls solved.
+void ExpectSolvedByTheGame(TCrossword& puzzle, const TSolution& solution, const fs::path& file) {
+    const std::int32_t width = puzzle.cols - puzzle.fixedCols;
+    for (std::size_t i = 0; i < solution.size(); ++i)
+        puzzle.SetColour(static_cast<std::int16_t>(puzzle.fixedRows + i / width),
+                         static_cast<std::int16_t>(puzzle.fixedCols + i % width), (*puzzle.colours)[solution[i]]);
+    for (std::int16_t r = puzzle.fixedRows; r < puzzle.rows; ++r)
+        EXPECT_EQ(LineStatus(puzzle, lnRow, TCellPos(r, puzzle.fixedCols)), lsSolved) << file << " row " << r;
+    for (std::int16_t c = puzzle.fixedCols; c < puzzle.cols; ++c)
+        EXPECT_EQ(LineStatus(puzzle, lnColumn, TCellPos(puzzle.fixedRows, c)), lsSolved) << file << " column " << c;
+}
+
 TEST(SamplePuzzles, EachHasExactlyOneSolution) {
     const std::vector<fs::path> files = Files(puzzleDir, ".gdr");
     EXPECT_GE(files.size(), 20u);
@@ -33,6 +46,11 @@ TEST(SamplePuzzles, EachHasExactlyOneSolution) {
         bool unique = false;
         EXPECT_EQ(CheckPuzzleFile(file.string(), unique).rfind("unique", 0), 0u) << file;
         EXPECT_TRUE(unique) << file;
+        TCrossword puzzle;
+        ASSERT_TRUE(puzzle.LoadFile(file.string(), lfGrid)) << file;
+        std::string why;
+        const TSolveReport report = CheckPuzzle(puzzle, why);
+        ExpectSolvedByTheGame(puzzle, report.first, file);
     }
 }
 
