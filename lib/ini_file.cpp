@@ -1,10 +1,7 @@
 // TvxIniFile: loading, lookups, typed access and the atomic write-back of an INI file.
 #include "lib/ini_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -16,30 +13,12 @@
 
 namespace {
 
-constexpr ULONG kOpenFlags = OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS;  // 0x11
+constexpr ULONG kOpenFlags = OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS;  // 0x01
 constexpr ULONG kOpenMode = OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYWRITE | OPEN_ACCESS_READWRITE;
-constexpr ULONG kReadOnlyFlags = OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS;  // 0x01
 constexpr ULONG kReadOnlyMode = OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYWRITE | OPEN_ACCESS_READONLY;
 
 // Large enough that a file goes out in a few calls, small enough for a 32-bit count.
 constexpr std::size_t kWriteChunk = std::size_t{1} << 24;
-
-// Creates a new temporary file beside target (an absolute path); false when none can be made.
-bool CreateTempBeside(const std::string& target, std::string& temp, HFILE& handle) {
-    static std::atomic<unsigned> serial{0};
-    const std::string directory = target.substr(0, target.rfind('/') + 1);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temp = directory + ".gridora-" + std::to_string(::getpid()) + "-" +
-               std::to_string(serial++) + ".tmp";
-        ULONG action = 0;
-        const APIRET rc = DosOpen(temp.c_str(), &handle, &action, 0, FILE_ARCHIVED,
-                                  OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_FAIL_IF_EXISTS,
-                                  kOpenMode, nullptr);
-        if (rc == NO_ERROR) return true;
-        if (rc != ERROR_OPEN_FAILED) return false;  // anything but "exists" will not go away
-    }
-    return false;
-}
 
 bool WriteAll(HFILE handle, const std::string& text) {
     for (std::size_t at = 0; at < text.size(); at += kWriteChunk) {
@@ -51,6 +30,21 @@ bool WriteAll(HFILE handle, const std::string& text) {
     return true;
 }
 
+// Whether a file could be created at path, answered by creating and removing the file a
+// write-back would write first: the same errors creating the file itself would give.
+APIRET ProbeCreation(const std::string& path) {
+    char target[CCHMAXPATH];
+    APIRET rc = DosQueryPathInfo(path.c_str(), FIL_QUERYFULLNAME, target, sizeof target);
+    if (rc != NO_ERROR) return rc;
+    char temp[CCHMAXPATH];
+    HFILE handle = NULLHANDLE;
+    rc = DosCreateReplacement(target, &handle, temp, sizeof temp);
+    if (rc != NO_ERROR) return rc;
+    DosClose(handle);
+    DosDelete(temp);
+    return NO_ERROR;
+}
+
 }  // namespace
 
 TvxIniFile::TvxIniFile(const std::string& path) : fileName(path) { Load(); }
@@ -59,22 +53,37 @@ TvxIniFile::TvxIniFile(const char* path) : fileName(path ? path : "") { Load(); 
 
 TvxIniFile::~TvxIniFile() { Close(); }
 
+APIRET TvxIniFile::OpenExisting() {
+    ULONG action = 0;
+    APIRET rc = DosOpen(fileName.c_str(), &hFile, &action, 0, FILE_ARCHIVED, kOpenFlags, kOpenMode,
+                        nullptr);
+    if (rc == ERROR_OPEN_FAILED) {
+        // Missing: nothing is created, so loading never leaves a file behind; but a file that
+        // could not be created reports it now, as creating it would have.
+        rc = ProbeCreation(fileName);
+        if (rc == NO_ERROR) {
+            hFile = NULLHANDLE;
+            return NO_ERROR;
+        }
+    }
+    if (rc == ERROR_ACCESS_DENIED) {
+        rc = DosOpen(fileName.c_str(), &hFile, &action, 0, FILE_ARCHIVED | FILE_READONLY, kOpenFlags,
+                     kReadOnlyMode, nullptr);
+        readOnly = 1;
+    }
+    return rc;
+}
+
 void TvxIniFile::Load() {
     readOnly = 0;
     modified = 0;
     contentsSize = 0;
-    ULONG action = 0;
-    APIRET rc = DosOpen(fileName.c_str(), &hFile, &action, 0, FILE_ARCHIVED, kOpenFlags, kOpenMode,
-                        nullptr);
-    if (rc == ERROR_ACCESS_DENIED) {
-        rc = DosOpen(fileName.c_str(), &hFile, &action, 0, FILE_ARCHIVED | FILE_READONLY,
-                     kReadOnlyFlags, kReadOnlyMode, nullptr);
-        readOnly = 1;
-    }
+    const APIRET rc = OpenExisting();
     if (rc != NO_ERROR) {
         hFile = NULLHANDLE;
         throw TIniError("DosOpen() error: " + std::to_string(rc));
     }
+    if (hFile == NULLHANDLE) return;
     // The constructor does not finish, so no destructor will close the file.
     try {
         ReadLines();
@@ -88,36 +97,17 @@ void TvxIniFile::ReadLines() {
     FILESTATUS3 status{};
     if (DosQueryFileInfo(hFile, FIL_STANDARD, &status, sizeof status) != NO_ERROR)
         throw TIniError("DosQueryFileInfo() error");
+    if (status.cbFile > iniMaxFileSize)
+        throw TIniError("DosOpen() error: " + std::to_string(ERROR_NOT_ENOUGH_MEMORY));
     contentsSize = status.cbFile;
-    std::unique_ptr<char[]> contents;
-    if (contentsSize > 0) {
-        contents.reset(new (std::nothrow) char[contentsSize]);
-        ULONG got = 0;
-        if (!contents || DosRead(hFile, contents.get(), contentsSize, &got) != NO_ERROR)
-            throw TIniError("DosRead() error");
-        contentsSize = got;  // the file may have shrunk since its size was taken
-    }
-    if (lines.Capacity() == 0) throw TIniError("sl==NULL");
     if (contentsSize == 0) return;
-
+    std::unique_ptr<char[]> contents(new (std::nothrow) char[contentsSize]);
+    ULONG got = 0;
+    if (!contents || DosRead(hFile, contents.get(), contentsSize, &got) != NO_ERROR)
+        throw TIniError("DosRead() error");
+    contentsSize = got;  // the file may have shrunk since its size was taken
     try {
-        const char* cursor = contents.get();
-        const char* const end = cursor + contentsSize;
-        bool last = false;
-        while (!last) {
-            std::string_view line, name, value;
-            last = NextIniLine(cursor, end, line);
-            const std::int16_t kind = ClassifyIniLine(TrimIniLine(line), last, name, value);
-            if (kind == 0) continue;
-            // Doubling while loading keeps a file of many short lines linear to read.
-            if (lines.Count() == lines.Capacity())
-                lines.Reserve(static_cast<std::int32_t>(
-                    std::min<std::int64_t>(std::int64_t{lines.Capacity()} * 2, ivxFail - 1)));
-            std::unique_ptr<TIniLine> record(
-                new TIniLine{std::string(name), std::string(value), kind});
-            if (lines.Append(record.get()) == ivxFail) throw TIniError("sl->Add() error!");
-            record.release();
-        }
+        lines.Load(std::move(contents), contentsSize);
     } catch (const std::bad_alloc&) {
         throw TIniError("sl->Add() error!");
     }
@@ -129,34 +119,35 @@ void TvxIniFile::Close() {
 }
 
 void TvxIniFile::Release() {
-    if (hFile == NULLHANDLE) return;
+    if (released) return;
+    released = true;
     if (modified && !readOnly) Flush();
     Close();
 }
 
 void TvxIniFile::Flush() {
-    std::size_t size = 0;
-    for (std::int32_t i = 0; i < lines.Count(); ++i)
-        size += lines.At(i)->name.size() + lines.At(i)->value.size() + 4;
     std::string text;
-    text.reserve(size);
-    for (std::int32_t i = 0; i < lines.Count(); ++i) AppendIniLineText(*lines.At(i), text);
-
+    try {
+        text = lines.Text();
+    } catch (const std::bad_alloc&) {
+        Close();
+        throw TIniError("DosWrite error!");
+    }
     // The new text goes to a file beside the real target (through any symbolic link) and
     // replaces it in one step, so a failed write never costs the old contents.
     char target[CCHMAXPATH];
-    std::string temp;
+    char temp[CCHMAXPATH];
     HFILE tempHandle = NULLHANDLE;
     if (DosQueryPathInfo(fileName.c_str(), FIL_QUERYFULLNAME, target, sizeof target) != NO_ERROR ||
-        !CreateTempBeside(target, temp, tempHandle)) {
+        DosCreateReplacement(target, &tempHandle, temp, sizeof temp) != NO_ERROR) {
         Close();
         throw TIniError("DosWrite error!");
     }
     bool written = WriteAll(tempHandle, text) && DosResetBuffer(tempHandle) == NO_ERROR;
     written = DosClose(tempHandle) == NO_ERROR && written;
-    written = written && DosReplaceFile(temp.c_str(), target) == NO_ERROR;
+    written = written && DosReplaceFile(temp, target) == NO_ERROR;
     if (!written) {
-        DosDelete(temp.c_str());
+        DosDelete(temp);
         Close();
         throw TIniError("DosWrite error!");
     }
@@ -190,12 +181,8 @@ std::int32_t TvxIniFile::InsertKey(std::int32_t index, const std::string& key) {
 }
 
 std::int32_t TvxIniFile::InsertLine(std::int32_t index, const std::string& name, std::int16_t kind) {
-    std::unique_ptr<TIniLine> line(new TIniLine{name, std::string(), kind});
-    const std::int32_t at = lines.Insert(index, line.get());
-    if (at != ivxFail) {
-        line.release();
-        lineIndex.LineInserted(at);
-    }
+    const std::int32_t at = lines.Insert(index, name, kind);
+    if (at != ivxFail) lineIndex.LineInserted(at);
     return at;
 }
 
@@ -207,26 +194,29 @@ std::int32_t TvxIniFile::DeleteSection(const std::string& section) {
     const std::int32_t start = FindSection(section, false);
     if (start < 0) return -1;
     lineIndex.Invalidate();
-    lines.Remove(start);
-    while (start < lines.Count() && lines.At(start)->kind != ikSection) lines.Remove(start);
+    std::int32_t end = start + 1;
+    while (end < lines.Count() && lines.Kind(end) != ikSection) ++end;
+    lines.Remove(start, end - start);
     return 0;
 }
 
-const std::string* TvxIniFile::FindValue(const std::string& section, const std::string& key) {
-    const TIniLine* line = lines.At(FindKey(section, key, false));
-    return line ? &line->value : nullptr;
+bool TvxIniFile::FindValue(const std::string& section, const std::string& key, std::string_view& value) {
+    const std::int32_t line = FindKey(section, key, false);
+    if (line < 0 || line >= lines.Count()) return false;
+    value = lines.Value(line);
+    return true;
 }
 
 void TvxIniFile::StoreValue(const std::string& section, const std::string& key, std::string value) {
-    TIniLine* line = lines.At(FindKey(section, key, true));
-    if (line) line->value = std::move(value);
+    const std::int32_t line = FindKey(section, key, true);
+    if (line >= 0 && line < lines.Count()) lines.SetValue(line, std::move(value));
     modified = 1;
 }
 
 std::string TvxIniFile::GetString(const std::string& section, const std::string& key,
                                   const std::string& def) {
-    const std::string* value = FindValue(section, key);
-    return value ? *value : def;
+    std::string_view value;
+    return FindValue(section, key, value) ? std::string(value) : def;
 }
 
 void TvxIniFile::SetString(const std::string& section, const std::string& key,
@@ -236,8 +226,8 @@ void TvxIniFile::SetString(const std::string& section, const std::string& key,
 
 std::int32_t TvxIniFile::GetInt(const std::string& section, const std::string& key,
                                 std::int32_t def) {
-    const std::string* value = FindValue(section, key);
-    return value ? ParseIniInteger(*value, 10) : def;
+    std::string_view value;
+    return FindValue(section, key, value) ? ParseIniInteger(std::string(value), 10) : def;
 }
 
 void TvxIniFile::SetInt(const std::string& section, const std::string& key, std::int32_t value) {
@@ -246,8 +236,8 @@ void TvxIniFile::SetInt(const std::string& section, const std::string& key, std:
 
 std::int32_t TvxIniFile::GetHex(const std::string& section, const std::string& key,
                                 std::int32_t def) {
-    const std::string* value = FindValue(section, key);
-    return value ? ParseIniInteger(*value, 16) : def;
+    std::string_view value;
+    return FindValue(section, key, value) ? ParseIniInteger(std::string(value), 16) : def;
 }
 
 void TvxIniFile::SetHex(const std::string& section, const std::string& key, std::int32_t value) {
@@ -255,8 +245,8 @@ void TvxIniFile::SetHex(const std::string& section, const std::string& key, std:
 }
 
 int TvxIniFile::GetBool(const std::string& section, const std::string& key, int def) {
-    const std::string* value = FindValue(section, key);
-    return value ? (ParseIniInteger(*value, 10) != 0 ? 1 : 0) : def;
+    std::string_view value;
+    return FindValue(section, key, value) ? (ParseIniInteger(std::string(value), 10) != 0 ? 1 : 0) : def;
 }
 
 void TvxIniFile::SetBool(const std::string& section, const std::string& key, int value) {
@@ -264,8 +254,8 @@ void TvxIniFile::SetBool(const std::string& section, const std::string& key, int
 }
 
 double TvxIniFile::GetDouble(const std::string& section, const std::string& key, double def) {
-    const std::string* value = FindValue(section, key);
-    return value ? ParseIniDouble(*value) : def;
+    std::string_view value;
+    return FindValue(section, key, value) ? ParseIniDouble(std::string(value)) : def;
 }
 
 void TvxIniFile::SetDouble(const std::string& section, const std::string& key, double value) {
@@ -274,12 +264,12 @@ void TvxIniFile::SetDouble(const std::string& section, const std::string& key, d
 
 void TvxIniFile::GetBinary(const std::string& section, const std::string& key, void* out,
                            std::uint32_t count) {
-    const std::string* value = FindValue(section, key);
-    if (!value) {
+    std::string_view value;
+    if (!FindValue(section, key, value)) {
         if (count > 0) std::memset(out, 0, count);
         return;
     }
-    DecodeIniBinary(*value, out, count);
+    DecodeIniBinary(value, out, count);
 }
 
 void TvxIniFile::SetBinary(const std::string& section, const std::string& key, const void* in,

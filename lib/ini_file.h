@@ -4,25 +4,25 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "lib/ini_index.h"
-#include "lib/ivx_array.h"
+#include "lib/ini_lines.h"
 #include "pm/pmdef.h"
-
-enum TIniLineKind : std::int16_t { ikSection = 1, ikKey = 2, ikComment = 4, ikBlank = 8 };
-
-struct TIniLine {
-    std::string name;   // section name, key name or whole comment text
-    std::string value;  // a key line's value; empty otherwise
-    std::int16_t kind;
-};
 
 // Errors are thrown as this type; the object is the message text.
 using TIniError = std::string;
 
+// Files larger than this are refused as an open error ("DosOpen() error: 8"): twice the
+// largest puzzle file anything here writes (the converter's, about 67 MB), so that no file
+// can make the object take more than a few hundred megabytes.
+constexpr std::uint32_t iniMaxFileSize = std::uint32_t{128} << 20;
+static_assert(iniMaxFileSize < TIniLines::maxSize);
+
 class TvxIniFile {
 public:
-    // Opens (creating if missing) and reads the file; throws TIniError.
+    // Opens and reads the file; throws TIniError. A file that does not exist is not created:
+    // it reads as empty and comes into being only when a write-back writes it.
     explicit TvxIniFile(const std::string& path);
     explicit TvxIniFile(const char* path);
     TvxIniFile(const TvxIniFile&) = delete;
@@ -66,18 +66,21 @@ public:
 
 private:
     void Load();
+    APIRET OpenExisting();
     void ReadLines();
     void Flush();
     void Close();
     std::int32_t InsertLine(std::int32_t index, const std::string& name, std::int16_t kind);
-    const std::string* FindValue(const std::string& section, const std::string& key);
+    // The value of the key's line, or false when there is none.
+    bool FindValue(const std::string& section, const std::string& key, std::string_view& value);
     void StoreValue(const std::string& section, const std::string& key, std::string value);
 
-    HFILE hFile = 0;
+    HFILE hFile = 0;  // none for a file that does not exist yet
     std::uint32_t contentsSize = 0;
     std::string fileName;
     std::int16_t readOnly = 0;
     std::int16_t modified = 0;
-    TIvxPtrArray<TIniLine> lines{100};
+    bool released = false;
+    TIniLines lines;
     TIniIndex lineIndex{lines};  // built by the first lookup
 };

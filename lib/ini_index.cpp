@@ -3,7 +3,6 @@
 
 #include <new>
 
-#include "lib/ini_file.h"
 #include "lib/sip_hash.h"
 
 std::int32_t TIniIndex::FindSection(std::string_view name) {
@@ -31,18 +30,17 @@ void TIniIndex::LineInserted(std::int32_t at) {
 }
 
 void TIniIndex::Follow(std::int32_t at) {
-    const TIniLine& line = *lines.At(at);
-    if (line.kind == ikSection) {
+    if (lines.Kind(at) == ikSection) {
         const auto section = static_cast<std::int32_t>(starts.size());
         starts.push_back(at - shift);  // every pending shift applies to the new last section
-        Add(-1, line.name, section);
+        Add(-1, lines.Name(at), section);
         return;
     }
     // The section the line joins: the one the line before it belongs to.
     const std::int32_t section = SectionOf(at - 1);
     if (section >= 0 && at != End(section, lines.Count() - 1)) return Invalidate();
     ShiftAfter(section);
-    if (section >= 0) Add(section, line.name, at - Start(section));
+    if (section >= 0) Add(section, lines.Name(at), at - Start(section));
 }
 
 bool TIniIndex::EnsureBuilt() {
@@ -60,13 +58,13 @@ bool TIniIndex::EnsureBuilt() {
 
 std::int32_t TIniIndex::ScanSection(std::string_view name) const {
     for (std::int32_t i = 0; i < lines.Count(); ++i)
-        if (lines.At(i)->kind == ikSection && lines.At(i)->name == name) return i;
+        if (lines.Kind(i) == ikSection && lines.Name(i) == name) return i;
     return -1;
 }
 
 std::int32_t TIniIndex::ScanKey(std::int32_t header, std::string_view key, std::int32_t& end) const {
-    for (end = header + 1; end < lines.Count() && lines.At(end)->kind != ikSection; ++end)
-        if (lines.At(end)->name == key) return end;
+    for (end = header + 1; end < lines.Count() && lines.Kind(end) != ikSection; ++end)
+        if (lines.Name(end) == key) return end;
     return -1;
 }
 
@@ -74,20 +72,23 @@ void TIniIndex::Build() {
     starts.clear();
     shiftedAfter = -1;
     shift = 0;
+    // Room for every line but blank ones, which share one name: a file of blank lines
+    // would otherwise cost a table much larger than itself. More names make the table grow.
+    std::size_t named = 0;
+    for (std::int32_t i = 0; i < lines.Count(); ++i) named += lines.Kind(i) != ikBlank;
     std::size_t size = 16;
-    while (size < 2 * static_cast<std::size_t>(lines.Count())) size *= 2;
-    table.assign(size, Slot{0, 0, 0});  // room for every line: the build never grows it
+    while (3 * size < 4 * named) size *= 2;
+    table.assign(size, Slot{0});
     used = 0;
     std::int32_t section = -1;
     for (std::int32_t i = 0; i < lines.Count(); ++i) {
-        const TIniLine& line = *lines.At(i);
-        if (line.kind == ikSection) {
+        if (lines.Kind(i) == ikSection) {
             section = static_cast<std::int32_t>(starts.size());
             starts.push_back(i);
-            Add(-1, line.name, section);
+            Add(-1, lines.Name(i), section);
         } else if (section >= 0) {
             // Lines before the first header belong to no section and are never found.
-            Add(section, line.name, i - starts[static_cast<std::size_t>(section)]);
+            Add(section, lines.Name(i), i - starts[static_cast<std::size_t>(section)]);
         }
     }
     built = true;
@@ -133,42 +134,51 @@ std::uint64_t TIniIndex::Hash(std::int32_t scope, std::string_view name) {
     return hash ? hash : 1;
 }
 
+TIniIndex::Slot TIniIndex::Pack(std::uint64_t hash, std::int32_t scope, std::int32_t value) {
+    return Tag(hash) | static_cast<std::uint64_t>(scope + 1) << 28 | static_cast<std::uint64_t>(value);
+}
+
 std::string_view TIniIndex::NameOf(const Slot& slot) const {
-    const std::int32_t line = slot.scope < 0 ? Start(slot.value) : Start(slot.scope) + slot.value;
-    return lines.At(line)->name;
+    const std::int32_t scope = ScopeOf(slot);
+    const std::int32_t value = ValueOf(slot);
+    return lines.Name(scope < 0 ? Start(value) : Start(scope) + value);
 }
 
 std::size_t TIniIndex::Probe(std::uint64_t hash, std::int32_t scope, std::string_view name) const {
     // The slot holding the name, or the empty slot where it would go.
     const std::size_t mask = table.size() - 1;
+    const std::uint64_t tag = Tag(hash);
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = table[i];
-        if (slot.hash == 0 || (slot.hash == hash && slot.scope == scope && NameOf(slot) == name)) return i;
+        const Slot slot = table[i];
+        if (slot == 0 || ((slot & (std::uint64_t{0xFF} << 56)) == tag && ScopeOf(slot) == scope &&
+                          NameOf(slot) == name))
+            return i;
     }
 }
 
 std::int32_t TIniIndex::Find(std::int32_t scope, std::string_view name) const {
-    const Slot& slot = table[Probe(Hash(scope, name), scope, name)];
-    return slot.hash ? slot.value : -1;
+    const Slot slot = table[Probe(Hash(scope, name), scope, name)];
+    return slot ? ValueOf(slot) : -1;
 }
 
 void TIniIndex::Add(std::int32_t scope, std::string_view name, std::int32_t value) {
-    if (2 * (used + 1) > table.size()) Grow();
+    if (4 * (used + 1) > 3 * table.size()) Grow();
     const std::uint64_t hash = Hash(scope, name);
     Slot& slot = table[Probe(hash, scope, name)];
-    if (slot.hash) return;  // the first line with the name is the one found
-    slot = {hash, scope, value};
+    if (slot) return;  // the first line with the name is the one found
+    slot = Pack(hash, scope, value);
     ++used;
 }
 
 void TIniIndex::Grow() {
-    std::vector<Slot> old(2 * table.size(), Slot{0, 0, 0});
+    // Slots keep only a few bits of their hash, so every name is hashed again.
+    std::vector<Slot> old(2 * table.size(), Slot{0});
     old.swap(table);
     const std::size_t mask = table.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.hash == 0) continue;
-        std::size_t i = slot.hash & mask;
-        while (table[i].hash != 0) i = (i + 1) & mask;
+    for (const Slot slot : old) {
+        if (slot == 0) continue;
+        std::size_t i = Hash(ScopeOf(slot), NameOf(slot)) & mask;
+        while (table[i] != 0) i = (i + 1) & mask;
         table[i] = slot;
     }
 }

@@ -7,16 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/ivx_array.h"
-
-struct TIniLine;
+#include "lib/ini_lines.h"
 
 // When there is no memory for the index, lookups scan the lines instead: slower, same answers.
 class TIniIndex {
 public:
     // The index reads the list, which must outlive it. Names are never copied: they are read
     // from the records, which stay put and keep their names while they live.
-    explicit TIniIndex(const TIvxPtrArray<TIniLine>& lines) : lines(lines) {}
+    explicit TIniIndex(const TIniLines& lines) : lines(lines) {}
     TIniIndex(const TIniIndex&) = delete;
     TIniIndex& operator=(const TIniIndex&) = delete;
 
@@ -37,13 +35,17 @@ public:
     void Invalidate() { built = false; }
 
 private:
-    // One name of the table: scope -1 holds the section headers, with the section's number
-    // as value; scope s the lines of section s, with the line's distance from its header.
-    struct Slot {
-        std::uint64_t hash;  // 0 for an empty slot
-        std::int32_t scope;
-        std::int32_t value;
-    };
+    // One name of the table, in 8 bytes: scope -1 holds the section headers, with the
+    // section's number as value; scope s the lines of section s, with the line's distance from
+    // its header. Both fit 28 bits, as every line number does; a few bits of the hash tell
+    // most other names apart without reading them. 0 is an empty slot.
+    using Slot = std::uint64_t;
+    static Slot Pack(std::uint64_t hash, std::int32_t scope, std::int32_t value);
+    static std::uint64_t Tag(std::uint64_t hash) { return (hash >> 57 | 0x80) << 56; }
+    static std::int32_t ScopeOf(Slot slot) {
+        return static_cast<std::int32_t>((slot >> 28) & 0x0FFFFFFF) - 1;
+    }
+    static std::int32_t ValueOf(Slot slot) { return static_cast<std::int32_t>(slot & 0x0FFFFFFF); }
 
     bool EnsureBuilt();
     void Build();
@@ -62,9 +64,9 @@ private:
     void Add(std::int32_t scope, std::string_view name, std::int32_t value);
     void Grow();
 
-    const TIvxPtrArray<TIniLine>& lines;
+    const TIniLines& lines;
     bool built = false;
-    // Open addressing with linear probing; a power of two in size, at most half full.
+    // Open addressing with linear probing; a power of two in size, at most three quarters full.
     std::vector<Slot> table;
     std::size_t used = 0;
     // Header line of every section in file order, not counting the pending shift.

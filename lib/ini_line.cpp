@@ -49,19 +49,20 @@ std::int16_t ClassifyIniLine(std::string_view trimmed, bool lastLine, std::strin
     return 0;
 }
 
-void AppendIniLineText(const TIniLine& line, std::string& text) {
-    switch (line.kind) {
+void AppendIniLineText(std::int16_t kind, std::string_view name, std::string_view value,
+                       std::string& text) {
+    switch (kind) {
     case ikSection:
         text += '[';
-        text += line.name;
+        text += name;
         text += ']';
         break;
     case ikKey:
-        text += line.name;
+        text += name;
         text += '=';
-        text += line.value;
+        text += value;
         break;
-    case ikComment: text += line.name; break;
+    case ikComment: text += name; break;
     default: break;
     }
     text += "\r\n";

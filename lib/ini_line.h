@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/ini_file.h"
+#include "lib/ini_lines.h"
 
 // Takes the line that starts at cursor (up to the next line feed, one carriage return before
 // it removed) and moves cursor past it. True when it is the text's last line: there was no
@@ -21,5 +21,6 @@ std::string_view TrimIniLine(std::string_view line);
 std::int16_t ClassifyIniLine(std::string_view trimmed, bool lastLine, std::string_view& name,
                              std::string_view& value);
 
-// Appends the record's text and CR LF.
-void AppendIniLineText(const TIniLine& line, std::string& text);
+// Appends the text of a line of that kind, name and value, and CR LF.
+void AppendIniLineText(std::int16_t kind, std::string_view name, std::string_view value,
+                       std::string& text);

@@ -11,6 +11,7 @@
 #include "pm/dos/detail/errno_map.h"
 #include "pm/dos/detail/file_record.h"
 #include "pm/dos/detail/handle_table.h"
+#include "pm/dos/detail/open_files.h"
 #include "pm/dos/pmdos.h"
 
 using namespace pmdos_detail;
@@ -139,6 +140,8 @@ APIRET PrepareOpened(int fd, const OpenRequest& req, ULONG action, ULONG cbFile)
 }
 
 }  // namespace
+
+HFILE pmdos_detail::AdoptDescriptor(int fd) { return Files().Add(std::make_unique<OpenFile>(fd)); }
 
 APIRET DosOpen(PCSZ pszFileName, HFILE* phf, ULONG* pulAction, ULONG cbFile, ULONG ulAttribute,
                ULONG fsOpenFlags, ULONG fsOpenMode, PVOID /*peaop2*/) {

@@ -12,6 +12,7 @@
 
 #include "pm/dos/detail/errno_map.h"
 #include "pm/dos/detail/file_record.h"
+#include "pm/dos/detail/open_files.h"
 #include "pm/dos/pmdos.h"
 
 using namespace pmdos_detail;
@@ -96,6 +97,7 @@ APIRET DosDelete(PCSZ pszFile) {
     if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && ModeIsReadOnly(st.st_mode)))
         return ERROR_ACCESS_DENIED;
     if (::unlink(pszFile) != 0) return ApiretFromErrno(errno);
+    ForgetReplacement(pszFile);
     return NO_ERROR;
 }
 
@@ -113,6 +115,7 @@ APIRET DosReplaceFile(PCSZ pszSource, PCSZ pszTarget) {
         return ApiretFromErrno(err, sourceThere ? ERROR_PATH_NOT_FOUND
                                                 : MissingCode(pszSource, ERROR_FILE_NOT_FOUND));
     }
+    ForgetReplacement(pszSource);
     SyncDirectoryOf(pszTarget);
     return NO_ERROR;
 }

@@ -136,6 +136,19 @@ APIRET DosDelete(PCSZ pszFile);
 // link's file resolve it first with FIL_QUERYFULLNAME.
 APIRET DosReplaceFile(PCSZ pszSource, PCSZ pszTarget);
 
+// A file written anew and then moved over its target, so that no one ever sees half of it.
+// DosCreateReplacement creates a new file beside pszTarget (an absolute path, symbolic links
+// resolved) and opens it for writing with deny-write sharing. It is created readable by its
+// owner only and takes pszTarget's mode, owner and group (as far as the system allows; for a
+// new target the mode the umask gives) before anything is written to it. Its name, of the form
+// ".gridora-<process>-<n>.tmp" in the same directory, goes to pszTemp. DosReplaceFile moves it
+// over the target, or DosDelete removes it; until then DosRemoveReplacements removes it. The
+// first replacement in a directory also removes the temporary files of this naming there
+// whose writer has ended. A directory without write permission gives ERROR_ACCESS_DENIED.
+APIRET DosCreateReplacement(PCSZ pszTarget, HFILE* phf, PSZ pszTemp, ULONG cbTemp);
+// Removes every file of DosCreateReplacement not yet moved or removed; safe in a signal handler.
+void DosRemoveReplacements();
+
 // Directory search. The mask's last component may hold '*' and '?'; its directory part may
 // use "/" or "\\". Entries whose attributes are not covered by flAttribute (directories, hidden
 // dot files, sockets and devices as system files) are skipped; names come in directory order.

@@ -29,7 +29,8 @@ mode_t ModeOf(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-TEST(IniFile, MissingFileIsCreatedEmpty) {
+// Loading never leaves a file behind; the write-back creates it with the umask's mode.
+TEST(IniFile, MissingFileIsCreatedOnlyByAWriteBack) {
     TempDir dir;
     const std::string path = dir.Path("new.ini");
     {
@@ -38,9 +39,24 @@ TEST(IniFile, MissingFileIsCreatedEmpty) {
         EXPECT_EQ(ini.GetInt("Main", "rows", 3), 3);
         ini.Release();
     }
-    struct stat st;
-    ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_size, 0);
+    EXPECT_EQ(dir.EntryCount(), 0u);
+    const mode_t mask = ::umask(027);
+    {
+        TvxIniFile ini(path);
+        ini.SetInt("Main", "rows", 5);
+        ini.Release();
+    }
+    ::umask(mask);
+    EXPECT_EQ(TempDir::Read(path), "[Main]\r\nrows=5\r\n");
+    EXPECT_EQ(ModeOf(path), 0640u);
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST(IniFile, FilesLargerThanAnyPuzzleAreRefused) {
+    TempDir dir;
+    const std::string path = dir.Write("big.ini", "");
+    ASSERT_EQ(::truncate(path.c_str(), off_t{iniMaxFileSize} + 1), 0);
+    EXPECT_EQ(ErrorOfOpening(path), "DosOpen() error: 8");
 }
 
 TEST(IniFile, NothingIsWrittenWithoutASetterOrWithoutRelease) {
@@ -165,6 +181,52 @@ TEST(IniFile, FailedWriteBackKeepsTheOldFile) {
     EXPECT_EQ(dir.EntryCount(), 1u);
     // The failed release closed the file: it opens again for writing.
     EXPECT_EQ(ErrorOfOpening(path), "no error");
+}
+
+// The same with a file that did not exist: nothing at all is left, not even an empty file.
+TEST(IniFile, FailedFirstWriteLeavesNoFile) {
+    TempDir dir;
+    const std::string path = dir.Path("new.ini");
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int status = 3;
+        try {
+            TvxIniFile ini(path);
+            ini.SetString("A", "big", std::string(100000, 'x'));
+            ini.Release();
+            status = 2;
+        } catch (const TIniError& error) {
+            status = error == "DosWrite error!" ? 0 : 1;
+        }
+        ::_exit(status);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: other message, 2: no error, 3: no exception";
+    EXPECT_EQ(dir.EntryCount(), 0u);
+}
+
+// When root saves someone else's file, it stays theirs.
+TEST(IniFile, WriteBackKeepsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    TempDir dir;
+    const std::string path = dir.Write("t.ini", "[A]\na=1\n");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    {
+        TvxIniFile ini(path);
+        ini.SetInt("A", "a", 2);
+        ini.Release();
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(TempDir::Read(path), "[A]\r\na=2\r\n");
 }
 
 }  // namespace

@@ -13,15 +13,21 @@
 
 namespace {
 
+struct ScanLine {
+    std::string name;
+    std::string value;
+    std::int16_t kind;
+};
+
 // The lookups as scans over a plain list of records.
 struct ScanIni {
-    std::vector<TIniLine> lines;
+    std::vector<ScanLine> lines;
 
     std::int32_t Count() const { return static_cast<std::int32_t>(lines.size()); }
 
     std::int32_t Insert(std::int32_t at, const std::string& name, std::int16_t kind) {
         if (at < 0 || at > Count()) return ivxFail;
-        lines.insert(lines.begin() + at, TIniLine{name, "", kind});
+        lines.insert(lines.begin() + at, ScanLine{name, "", kind});
         return at;
     }
     std::int32_t AddSection(const std::string& section) { return Insert(Count(), section, ikSection); }
@@ -57,7 +63,7 @@ struct ScanIni {
     }
     std::string Text() const {
         std::string text;
-        for (const TIniLine& line : lines) AppendIniLineText(line, text);
+        for (const ScanLine& line : lines) AppendIniLineText(line.kind, line.name, line.value, text);
         return text;
     }
 };
@@ -83,8 +89,8 @@ public:
 
     // Records of a file: lines before the first header, then sections with keys, comments
     // and blank lines, never ending in a blank line (the loader drops that one).
-    std::vector<TIniLine> FileLines() {
-        std::vector<TIniLine> lines;
+    std::vector<ScanLine> FileLines() {
+        std::vector<ScanLine> lines;
         const int sections = Below(6);
         for (int s = -1; s < sections; ++s) {
             if (s >= 0) lines.push_back({Section(), "", ikSection});

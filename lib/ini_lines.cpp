@@ -1,0 +1,150 @@
+// TIniLines: records into the kept text of an INI file, and the lines setters own.
+#include "lib/ini_lines.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "lib/ini_line.h"
+
+namespace {
+
+// Kind codes of a record, in two bits.
+constexpr int blankCode = 0;
+constexpr int commentCode = 1;
+constexpr int sectionCode = 2;
+constexpr int keyCode = 3;
+
+int CodeOf(std::int16_t kind) {
+    switch (kind) {
+    case ikComment: return commentCode;
+    case ikSection: return sectionCode;
+    case ikKey: return keyCode;
+    default: return blankCode;
+    }
+}
+
+constexpr std::int16_t kindOfCode[] = {ikBlank, ikComment, ikSection, ikKey};
+
+bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+}  // namespace
+
+void TIniLines::Load(std::unique_ptr<char[]> contents, std::uint32_t size) {
+    text = std::move(contents);
+    textSize = size;
+    records.clear();
+    if (size == 0) return;
+    // Counting first keeps the records at one allocation of the size they need.
+    const char* const begin = text.get();
+    const char* const end = begin + size;
+    records.reserve(static_cast<std::size_t>(std::count(begin, end, '\n')) + 1);
+    const char* cursor = begin;
+    bool last = false;
+    while (!last) {
+        std::string_view line, name, value;
+        last = NextIniLine(cursor, end, line);
+        const std::string_view trimmed = TrimIniLine(line);
+        const std::int16_t kind = ClassifyIniLine(trimmed, last, name, value);
+        if (kind == 0) continue;
+        const auto at = static_cast<std::uint32_t>(trimmed.empty() ? 0 : trimmed.data() - begin);
+        records.push_back(Record(at, CodeOf(kind), false));
+    }
+}
+
+std::string_view TIniLines::TextLine(TRecord r) const {
+    const std::uint32_t at = Where(r);
+    const char* start = text.get() + at;
+    const char* feed = static_cast<const char*>(std::memchr(start, '\n', textSize - at));
+    const char* stop = feed ? feed : text.get() + textSize;
+    while (stop > start && IsTrimmed(stop[-1])) --stop;
+    return {start, static_cast<std::size_t>(stop - start)};
+}
+
+std::int16_t TIniLines::Kind(std::int32_t line) const {
+    return kindOfCode[KindCode(records[static_cast<std::size_t>(line)])];
+}
+
+std::string_view TIniLines::Name(std::int32_t line) const {
+    const TRecord r = records[static_cast<std::size_t>(line)];
+    if (Owned(r)) return owned[Where(r)].name;
+    switch (KindCode(r)) {
+    case keyCode: {
+        // Only the name is wanted: no need to find where a long value ends.
+        const char* start = text.get() + Where(r);
+        const char* equals = static_cast<const char*>(std::memchr(start, '=', textSize - Where(r)));
+        return {start, static_cast<std::size_t>(equals - start)};
+    }
+    case sectionCode: {
+        const std::string_view whole = TextLine(r);
+        return whole.substr(1, whole.size() - 2);
+    }
+    case commentCode: return TextLine(r);
+    default: return {};
+    }
+}
+
+std::string_view TIniLines::Value(std::int32_t line) const {
+    const TRecord r = records[static_cast<std::size_t>(line)];
+    if (Owned(r)) return owned[Where(r)].value;
+    if (KindCode(r) != keyCode) return {};
+    const std::string_view whole = TextLine(r);
+    return whole.substr(whole.find('=') + 1);
+}
+
+std::int32_t TIniLines::Insert(std::int32_t index, std::string_view name, std::int16_t kind) {
+    if (index < 0 || index > Count() || owned.size() + 1 >= maxSize ||
+        records.size() + 1 >= maxSize)
+        return ivxFail;
+    try {
+        owned.push_back(TOwnedLine{std::string(name), std::string()});
+        try {
+            records.insert(records.begin() + index,
+                           Record(static_cast<std::uint32_t>(owned.size() - 1), CodeOf(kind), true));
+        } catch (const std::bad_alloc&) {
+            owned.pop_back();
+            throw;
+        }
+    } catch (const std::bad_alloc&) {
+        return ivxFail;
+    }
+    return index;
+}
+
+bool TIniLines::SetValue(std::int32_t line, std::string value) {
+    TRecord& r = records[static_cast<std::size_t>(line)];
+    if (Owned(r)) {
+        owned[Where(r)].value = std::move(value);
+        return true;
+    }
+    if (owned.size() + 1 >= maxSize) return false;
+    try {
+        owned.push_back(TOwnedLine{std::string(Name(line)), std::move(value)});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    r = Record(static_cast<std::uint32_t>(owned.size() - 1), KindCode(r), true);
+    return true;
+}
+
+void TIniLines::Remove(std::int32_t first, std::int32_t count) {
+    records.erase(records.begin() + first, records.begin() + first + count);
+}
+
+std::string TIniLines::Text() const {
+    // At most: the file's text, a CR for every line, and what setters added.
+    std::size_t size = textSize + records.size();
+    for (const TOwnedLine& line : owned) size += line.name.size() + line.value.size() + 4;
+    std::string out;
+    out.reserve(size);
+    for (const TRecord r : records) {
+        if (Owned(r)) {
+            AppendIniLineText(kindOfCode[KindCode(r)], owned[Where(r)].name, owned[Where(r)].value, out);
+        } else {
+            // A line from the file is written back as it was read, trimmed.
+            if (KindCode(r) != blankCode) out += TextLine(r);
+            out += "\r\n";
+        }
+    }
+    return out;
+}

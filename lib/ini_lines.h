@@ -1,0 +1,69 @@
+// TIniLines: the retained lines of an INI file in file order. The file's text is kept whole and
+// each line is one 4-byte record pointing into it, so that holding a file costs little more
+// than the file; a line that a setter changed or added owns its name and value.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/ivx_array.h"
+
+enum TIniLineKind : std::int16_t { ikSection = 1, ikKey = 2, ikComment = 4, ikBlank = 8 };
+
+class TIniLines {
+public:
+    // Offsets and counts share a record with the kind, so both stay below this.
+    static constexpr std::uint32_t maxSize = std::uint32_t{1} << 28;
+
+    TIniLines() = default;
+    TIniLines(const TIniLines&) = delete;
+    TIniLines& operator=(const TIniLines&) = delete;
+
+    // Takes the file's text (size below maxSize) and splits it into records.
+    // Throws std::bad_alloc when there is no memory for them.
+    void Load(std::unique_ptr<char[]> contents, std::uint32_t size);
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(records.size()); }
+    // Of a line inside the list.
+    std::int16_t Kind(std::int32_t line) const;
+    std::string_view Name(std::int32_t line) const;
+    std::string_view Value(std::int32_t line) const;
+
+    // A new line with that name and an empty value at index; the index, or ivxFail when the
+    // index is outside 0 .. Count() or memory runs out.
+    std::int32_t Insert(std::int32_t index, std::string_view name, std::int16_t kind);
+    // Of a line inside the list; false when memory runs out (the line is then unchanged).
+    bool SetValue(std::int32_t line, std::string value);
+    // count lines from first on, all inside the list.
+    void Remove(std::int32_t first, std::int32_t count);
+
+    // Every line with CR LF, as the file is written back.
+    std::string Text() const;
+
+private:
+    struct TOwnedLine {
+        std::string name;
+        std::string value;
+    };
+
+    // Bits 0-27: offset of the trimmed line in text, or index into owned; 28-29: kind; 30: owned.
+    using TRecord = std::uint32_t;
+    static constexpr TRecord ownedBit = TRecord{1} << 30;
+    static constexpr TRecord Record(std::uint32_t where, int kindCode, bool isOwned) {
+        return where | (static_cast<TRecord>(kindCode) << 28) | (isOwned ? ownedBit : 0);
+    }
+    static std::uint32_t Where(TRecord r) { return r & (maxSize - 1); }
+    static int KindCode(TRecord r) { return static_cast<int>((r >> 28) & 3); }
+    static bool Owned(TRecord r) { return (r & ownedBit) != 0; }
+
+    // The trimmed line a text record stands for.
+    std::string_view TextLine(TRecord r) const;
+
+    std::unique_ptr<char[]> text;
+    std::uint32_t textSize = 0;
+    std::vector<TRecord> records;
+    std::vector<TOwnedLine> owned;
+};
