@@ -11,7 +11,8 @@ constexpr int endOfBlock = 0xFE;
 }  // namespace
 
 bool ReadClueBlock(std::FILE* in, TIvxArray<std::string>& lines, std::int32_t maxLines,
-                   std::int32_t maxClues, TClueBlock& block) {
+                   std::int32_t maxClues, const std::function<bool(const TClueBlock&)>& fits,
+                   TClueBlock& block) {
     block = TClueBlock{};
     std::string line;
     // Counted past maxClues without storing, so an overlong line costs no memory and one that
@@ -28,6 +29,7 @@ bool ReadClueBlock(std::FILE* in, TIvxArray<std::string>& lines, std::int32_t ma
         if (clueCount > maxClues || block.lineCount >= maxLines) return false;
         if (clueCount > block.longestLine) block.longestLine = static_cast<std::int16_t>(clueCount);
         ++block.lineCount;
+        if (!fits(block)) return false;
         if (lines.Append(line) == ivxFail) throw std::bad_alloc();
         line.clear();
         clueCount = 0;

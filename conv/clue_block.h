@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "lib/ivx_array.h"
@@ -13,7 +14,10 @@ struct TClueBlock {
 };
 
 // Reads one block from the stream's position and appends its lines to the list. Returns
-// false, with the block unfinished, as soon as a finished line holds more than maxClues clues
-// or the block more than maxLines lines. Throws std::bad_alloc when the list cannot grow.
+// false, with the block unfinished, as soon as a finished line holds more than maxClues clues,
+// the block more than maxLines lines, or fits says no to the counts so far, so that a refused
+// block never costs more memory than an accepted one. Throws std::bad_alloc when the list
+// cannot grow.
 bool ReadClueBlock(std::FILE* in, TIvxArray<std::string>& lines, std::int32_t maxLines,
-                   std::int32_t maxClues, TClueBlock& block);
+                   std::int32_t maxClues, const std::function<bool(const TClueBlock&)>& fits,
+                   TClueBlock& block);

@@ -4,14 +4,19 @@
 #include <cstdint>
 #include <string>
 
+#include "core/puzzle_format.h"
+#include "lib/ini_file.h"
 #include "lib/ivx_array.h"
 
 // The counts are 16-bit, so no count and no sum of two may pass this.
 constexpr std::int32_t ejpMaxCount = 32767;
 
-// A few bytes of input could otherwise ask for gigabytes of output; the game opens puzzles
-// of at most a million cells, so this bound keeps everything it could ever open.
-constexpr std::int64_t ejpMaxCells = std::int64_t{1} << 24;
+// A few bytes of input could otherwise ask for gigabytes of output. The game opens puzzles of
+// at most a million cells, so this bound keeps everything it could ever open, and the
+// largest output (about 67 MB) stays well inside what the INI file class reads back.
+constexpr std::int64_t ejpMaxCells = std::int64_t{1} << 23;
+static_assert(ejpMaxCells >= puzzle_format::maxCells);
+static_assert(ejpMaxCells * 8 * 2 <= iniMaxFileSize);
 
 struct TEjpClues {
     // One string per line, one character per clue byte.

@@ -12,8 +12,12 @@ TEjpRead ReadEjpFile(std::FILE* in, TEjpClues& clues) {
     // The stream now stands at offset 4, where the column block begins.
     if (std::memcmp(magic, "EJP0", sizeof magic) != 0) return TEjpRead::badMagic;
 
+    // Each block's counts only grow, so the puzzle they would make is checked as they do.
     TClueBlock columns;
-    if (!ReadClueBlock(in, clues.columnLines, ejpMaxCount, ejpMaxCount, columns))
+    const auto columnsFit = [](const TClueBlock& block) {
+        return std::int64_t{block.longestLine} * block.lineCount <= ejpMaxCells;
+    };
+    if (!ReadClueBlock(in, clues.columnLines, ejpMaxCount, ejpMaxCount, columnsFit, columns))
         return TEjpRead::tooLarge;
     clues.longestColumn = columns.longestLine;
     clues.columnCount = columns.lineCount;
@@ -21,10 +25,14 @@ TEjpRead ReadEjpFile(std::FILE* in, TEjpClues& clues) {
     // rows = longest column + row count and cols = longest row + column count must stay
     // 16-bit, so the column block leaves the row block only what remains.
     TClueBlock rows;
+    const auto rowsFit = [&columns](const TClueBlock& block) {
+        return (std::int64_t{columns.longestLine} + block.lineCount) *
+                   (std::int64_t{block.longestLine} + columns.lineCount) <= ejpMaxCells;
+    };
     if (!ReadClueBlock(in, clues.rowLines, ejpMaxCount - columns.longestLine,
-                       ejpMaxCount - columns.lineCount, rows))
+                       ejpMaxCount - columns.lineCount, rowsFit, rows))
         return TEjpRead::tooLarge;
     clues.longestRow = rows.longestLine;
     clues.rowCount = rows.lineCount;
-    return clues.Cells() > ejpMaxCells ? TEjpRead::tooLarge : TEjpRead::ok;
+    return TEjpRead::ok;
 }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "conv/convert_file.h"
+#include "conv/exit_signals.h"
 #include "conv/file_names.h"
+#include "conv/report_text.h"
 #include "pm/dos/pmdos.h"
 
 namespace {
@@ -21,7 +23,7 @@ void ConvertMatches(const std::string& mask, TEjpClues& clues) {
     if (rc != NO_ERROR) return;
     while (rc == NO_ERROR) {
         const std::string name = found.achName;
-        std::printf("File %s: ", name.c_str());
+        std::printf("File %s: ", EscapeControls(name).c_str());
         const std::string outcome = ConvertEjpFile(prefix + name, OutputPath(prefix, name), clues);
         std::fputs(outcome.c_str(), stdout);
         count = 1;
@@ -33,6 +35,7 @@ void ConvertMatches(const std::string& mask, TEjpClues& clues) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    HandleExitSignals();
     TEjpClues clues;
     std::printf("gdrconv: converts .ejp->.gdr puzzle files\n");
     std::printf("Compiled on %s at %s\n", __DATE__, __TIME__);

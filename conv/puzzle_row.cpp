@@ -4,19 +4,20 @@
 #include <cstring>
 #include <string>
 
+#include "core/puzzle_format.h"
+
 namespace {
 
-constexpr std::uint8_t emptyClue = 1;  // colour positions: 0 undecided, 1 empty, 2 ink
-constexpr std::uint8_t inkedClue = 2;
+using puzzle_format::cellBytes;
 
 // Cell c holds clue k of line, or is an empty clue cell when k is negative.
 void SetClueCell(std::uint8_t* row, std::int32_t c, const std::string& line, std::int32_t k) {
-    std::uint8_t* cell = row + 4 * c;
+    std::uint8_t* cell = row + cellBytes * static_cast<std::size_t>(c);
     if (k < 0) {
-        cell[0] = emptyClue;
+        cell[0] = puzzle_format::emptyPosition;
         return;
     }
-    cell[0] = inkedClue;
+    cell[0] = puzzle_format::inkPosition;
     cell[2] = static_cast<std::uint8_t>(line[static_cast<std::size_t>(k)]);
 }
 

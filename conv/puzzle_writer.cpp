@@ -5,33 +5,35 @@
 #include <vector>
 
 #include "conv/puzzle_row.h"
+#include "core/puzzle_format.h"
 #include "lib/ini_file.h"
+#include "pm/dos/pmdos.h"
+
+using namespace puzzle_format;
 
 void WritePuzzleFile(const std::string& path, const TEjpClues& clues) {
     const std::int32_t rows = clues.Rows();
     const std::int32_t cols = clues.Cols();
     TvxIniFile ini(path);
+    // The file class keeps a read-only file as it was without a word; the report must not
+    // then say "Done.".
+    if (ini.IsReadOnly()) throw TIniError("DosOpen() error: " + std::to_string(ERROR_ACCESS_DENIED));
 
-    const std::string main = "Main";
-    ini.SetInt(main, "cwType", 0);
-    ini.SetInt(main, "rows", rows);
-    ini.SetInt(main, "cols", cols);
-    ini.SetInt(main, "fixedRows", clues.longestColumn);
-    ini.SetInt(main, "fixedCols", clues.longestRow);
-    ini.SetInt(main, "isSolved", 0);
+    ini.SetInt(mainSection, typeKey, 0);
+    ini.SetInt(mainSection, rowsKey, rows);
+    ini.SetInt(mainSection, colsKey, cols);
+    ini.SetInt(mainSection, fixedRowsKey, clues.longestColumn);
+    ini.SetInt(mainSection, fixedColsKey, clues.longestRow);
+    ini.SetInt(mainSection, solvedKey, 0);
 
-    const std::string colour = "Colour";
-    ini.SetInt(colour, "Colours", 3);
-    ini.SetInt(colour, "Colour0", 15);  // undecided: pale grey
-    ini.SetInt(colour, "Colour1", 0);   // empty: background
-    ini.SetInt(colour, "Colour2", 7);   // ink: neutral
+    ini.SetInt(colourSection, colourCountKey, static_cast<std::int32_t>(std::size(blackAndWhite)));
+    for (std::size_t i = 0; i < std::size(blackAndWhite); ++i)
+        ini.SetInt(colourSection, ColourKey(static_cast<int>(i)), blackAndWhite[i]);
 
-    const std::string grid = "Grid";
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(cols) * 4);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(cols) * cellBytes);
     for (std::int32_t r = 0; r < rows; ++r) {
         FillPuzzleRow(clues, r, row);
-        ini.SetBinary(grid, "Row" + std::to_string(r), row.data(),
-                      static_cast<std::uint32_t>(row.size()));
+        ini.SetBinary(gridSection, RowKey(r), row.data(), static_cast<std::uint32_t>(row.size()));
     }
     ini.Release();
 }

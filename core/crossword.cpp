@@ -1,21 +1,12 @@
 // TCrossword: construction, clearing, building the matrix and the area of a position.
 #include "core/crossword.h"
 
-#include <memory>
+#include <algorithm>
 #include <new>
 
 namespace {
 
 constexpr std::int32_t colourRoom = 16;
-
-// A row of count cells all holding cell, or nullptr when memory runs out.
-TCellRow* NewRow(std::int16_t count, TCell cell) {
-    std::unique_ptr<TCellRow> row(new (std::nothrow) TCellRow(count));
-    if (!row || row->Capacity() < count) return nullptr;
-    for (std::int16_t c = 0; c < count; ++c)
-        if (row->Append(cell) == ivxFail) return nullptr;
-    return row.release();
-}
 
 }  // namespace
 
@@ -27,8 +18,8 @@ TCrossword::~TCrossword() {
 }
 
 void TCrossword::Clear() {
-    delete grid;  // owns its rows
-    grid = nullptr;
+    cells.reset();
+    stride = 0;
     rows = 2;
     cols = 2;
     fixedRows = 1;
@@ -50,20 +41,16 @@ bool TCrossword::InitGrid(std::int16_t rowCount, std::int16_t colCount, std::int
         colourCount = static_cast<std::int16_t>(colours->Count());
     }
     const TCell undecided = static_cast<TCell>((*colours)[0]) & 0xFF;
-    std::unique_ptr<TCellMatrix> matrix(new (std::nothrow) TCellMatrix(rowCount));
-    if (!matrix || matrix->Capacity() < rowCount) {
+    const std::size_t count = rowCount > 0 && colCount > 0
+                                  ? static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(colCount)
+                                  : 0;
+    cells.reset(new (std::nothrow) TCell[count]);
+    if (!cells) {
         Clear();
         return false;
     }
-    for (std::int16_t r = 0; r < rowCount; ++r) {
-        TCellRow* row = NewRow(colCount, undecided);
-        if (!row || matrix->Append(row) == ivxFail) {
-            delete row;
-            Clear();
-            return false;
-        }
-    }
-    grid = matrix.release();
+    std::fill_n(cells.get(), count, undecided);
+    stride = static_cast<std::size_t>(std::max<std::int16_t>(colCount, 0));
     rows = rowCount;
     cols = colCount;
     fixedRows = fixedRowCount;

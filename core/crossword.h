@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/cell_pos.h"
@@ -11,8 +12,6 @@ class TvxIniFile;
 
 // A cell: colour value in bits 0-7, clue mark in bits 8-15, signed number in bits 16-31.
 using TCell = std::uint32_t;
-using TCellRow = TIvxArray<TCell>;
-using TCellMatrix = TIvxPtrArray<TCellRow>;
 // Colour values 0..15; position 0 is undecided, 1 empty, 2 and up the ink colours.
 using TColourTable = TIvxArray<std::int16_t>;
 
@@ -55,6 +54,9 @@ public:
     }
     TCell GetCell(std::int16_t row, std::int16_t col) const { return Cell(row, col); }
 
+    // Whether there is a cell matrix: after InitGrid or a full load, until Clear.
+    bool HasGrid() const { return cells != nullptr; }
+
     // Position of the first table entry equal to colour, or ivxFail (-1 in 16 bits).
     std::int32_t ColourPos(std::int16_t colour) const { return colours->Find(colour); }
     TAreaKind AreaOf(const TCellPos& pos) const;
@@ -65,7 +67,6 @@ public:
     bool SaveFile(const std::string& name, int asGrid);
 
     // Read directly by the window code.
-    TCellMatrix* grid = nullptr;
     std::int16_t cwType = 0;
     std::int16_t rows = 2;
     std::int16_t cols = 2;
@@ -78,11 +79,18 @@ public:
     std::uint16_t isSolved = 0;
 
 private:
-    TCell Cell(std::int16_t row, std::int16_t col) const { return *grid->At(row)->At(col); }
+    // The matrix row by row in one block: a puzzle of a million cells is one allocation.
+    TCell& At(std::int16_t row, std::int16_t col) const {
+        return cells[static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(col)];
+    }
+    TCell Cell(std::int16_t row, std::int16_t col) const { return At(row, col); }
     void Store(std::int16_t row, std::int16_t col, TCell cell) {
-        *grid->At(row)->At(col) = cell;
+        At(row, col) = cell;
         isModified = 1;
     }
     bool ReadPuzzle(TvxIniFile& ini, int flags);
     void WritePuzzle(TvxIniFile& ini, int asGrid);
+
+    std::unique_ptr<TCell[]> cells;
+    std::size_t stride = 0;  // cells per matrix row
 };

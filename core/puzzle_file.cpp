@@ -5,25 +5,12 @@
 
 #include "core/crossword.h"
 #include "core/error_report.h"
+#include "core/puzzle_format.h"
 #include "lib/ini_file.h"
 
+using namespace puzzle_format;
+
 namespace {
-
-const std::string mainSection = "Main";
-const std::string colourSection = "Colour";
-const std::string gridSection = "Grid";
-const std::string resultSection = "Result";
-
-// Limits of what the model and the program can hold: the colour commands have room for 16
-// colours, colour values index a 16-entry palette, and the matrix size bounds the memory.
-constexpr std::int16_t maxColours = 16;
-constexpr std::int16_t maxColourValue = 15;
-constexpr std::int32_t maxCells = 1000000;
-
-// A cell on file: colour position, mark, number low byte, number high byte.
-constexpr std::size_t cellBytes = 4;
-
-std::string Numbered(const char* word, int number) { return word + std::to_string(number); }
 
 std::int16_t ReadShort(TvxIniFile& ini, const std::string& section, const std::string& key) {
     return static_cast<std::int16_t>(ini.GetInt(section, key, 0));
@@ -56,18 +43,18 @@ bool TCrossword::LoadFile(const std::string& name, int flags) {
 }
 
 bool TCrossword::ReadPuzzle(TvxIniFile& ini, int flags) {
-    cwType = ReadShort(ini, mainSection, "cwType");
-    rows = ReadShort(ini, mainSection, "rows");
-    cols = ReadShort(ini, mainSection, "cols");
-    fixedRows = ReadShort(ini, mainSection, "fixedRows");
-    fixedCols = ReadShort(ini, mainSection, "fixedCols");
-    isSolved = static_cast<std::uint16_t>(ini.GetInt(mainSection, "isSolved", 0));
+    cwType = ReadShort(ini, mainSection, typeKey);
+    rows = ReadShort(ini, mainSection, rowsKey);
+    cols = ReadShort(ini, mainSection, colsKey);
+    fixedRows = ReadShort(ini, mainSection, fixedRowsKey);
+    fixedCols = ReadShort(ini, mainSection, fixedColsKey);
+    isSolved = static_cast<std::uint16_t>(ini.GetInt(mainSection, solvedKey, 0));
     if (!SizesUsable(rows, cols, fixedRows, fixedCols)) return false;
 
-    colourCount = ReadShort(ini, colourSection, "Colours");
+    colourCount = ReadShort(ini, colourSection, colourCountKey);
     if (colourCount < 2 || colourCount > maxColours) return false;
     for (std::int16_t i = 0; i < colourCount; ++i) {
-        const std::int16_t colour = ReadShort(ini, colourSection, Numbered("Colour", i));
+        const std::int16_t colour = ReadShort(ini, colourSection, ColourKey(i));
         if (colour < 0 || colour > maxColourValue || colours->Append(colour) == ivxFail) return false;
     }
 
@@ -77,21 +64,26 @@ bool TCrossword::ReadPuzzle(TvxIniFile& ini, int flags) {
     if (flags & lfHeaderOnly) return true;
 
     if (!InitGrid(rows, cols, fixedRows, fixedCols)) return false;
+    // The colour of every position a file may name; one outside the table reads as undecided
+    // without a mark.
+    TCell colourOf[256];
+    TCell markMask[256];
+    for (int pos = 0; pos < 256; ++pos) {
+        const bool known = pos < colourCount;
+        colourOf[pos] = static_cast<TCell>((*colours)[known ? pos : 0]) & 0xFF;
+        markMask[pos] = known ? 0xFF00 : 0;
+    }
     std::vector<std::uint8_t> buffer(cellBytes * static_cast<std::size_t>(cols));
     for (std::int16_t r = 0; r < rows; ++r) {
         // A row value of the wrong length leaves the buffer alone: it then reads as undecided.
         std::fill(buffer.begin(), buffer.end(), 0);
-        ini.GetBinary(cellSection, Numbered("Row", r), buffer.data(),
-                      static_cast<std::uint32_t>(buffer.size()));
-        TCellRow& row = *grid->At(r);
-        for (std::int16_t c = 0; c < cols; ++c) {
-            const std::uint8_t* bytes = &buffer[cellBytes * static_cast<std::size_t>(c)];
-            std::uint8_t pos = bytes[0];
-            std::uint8_t mark = bytes[1];
-            if (pos >= colourCount) pos = mark = 0;
-            const TCell colour = static_cast<TCell>((*colours)[pos]) & 0xFF;
-            const TCell number = TCell{bytes[2]} | (TCell{bytes[3]} << 8);
-            row[c] = colour | (TCell{mark} << 8) | (number << 16);
+        ini.GetBinary(cellSection, RowKey(r), buffer.data(), static_cast<std::uint32_t>(buffer.size()));
+        TCell* row = &At(r, 0);
+        const std::uint8_t* bytes = buffer.data();
+        for (std::int16_t c = 0; c < cols; ++c, bytes += cellBytes) {
+            const std::uint8_t pos = bytes[0];
+            row[c] = colourOf[pos] | ((TCell{bytes[1]} << 8) & markMask[pos]) |
+                     (TCell{bytes[2]} << 16) | (TCell{bytes[3]} << 24);
         }
     }
     return true;
@@ -115,33 +107,41 @@ bool TCrossword::SaveFile(const std::string& name, int asGrid) {
 }
 
 void TCrossword::WritePuzzle(TvxIniFile& ini, int asGrid) {
-    ini.SetInt(mainSection, "cwType", cwType);
-    ini.SetInt(mainSection, "rows", rows);
-    ini.SetInt(mainSection, "cols", cols);
-    ini.SetInt(mainSection, "fixedRows", fixedRows);
-    ini.SetInt(mainSection, "fixedCols", fixedCols);
-    ini.SetInt(mainSection, "isSolved", static_cast<std::int16_t>(isSolved));
+    ini.SetInt(mainSection, typeKey, cwType);
+    ini.SetInt(mainSection, rowsKey, rows);
+    ini.SetInt(mainSection, colsKey, cols);
+    ini.SetInt(mainSection, fixedRowsKey, fixedRows);
+    ini.SetInt(mainSection, fixedColsKey, fixedCols);
+    ini.SetInt(mainSection, solvedKey, static_cast<std::int16_t>(isSolved));
 
-    ini.SetInt(colourSection, "Colours", colours->Count());
-    for (std::int32_t i = 0; i < colours->Count(); ++i)
-        ini.SetInt(colourSection, Numbered("Colour", i), (*colours)[i]);
+    ini.SetInt(colourSection, colourCountKey, colours->Count());
+    for (std::int32_t i = 0; i < colours->Count(); ++i) ini.SetInt(colourSection, ColourKey(i), (*colours)[i]);
+
+    // ColourPos of every colour value a cell can hold, found once instead of once a cell.
+    std::uint8_t positionOf[256];
+    for (int colour = 0; colour < 256; ++colour)
+        positionOf[colour] = static_cast<std::uint8_t>(ColourPos(static_cast<std::int16_t>(colour)));
+    const TCell emptyColour = static_cast<TCell>((*colours)[emptyPosition]) & 0xFF;
 
     const std::string& cellSection = asGrid ? gridSection : resultSection;
     std::vector<std::uint8_t> buffer(cellBytes * static_cast<std::size_t>(cols));
     for (std::int16_t r = 0; r < rows; ++r) {
-        for (std::int16_t c = 0; c < cols; ++c) {
-            const TAreaKind area = AreaOf(TCellPos(r, c));
+        TCell* row = &At(r, 0);
+        std::uint8_t* bytes = buffer.data();
+        for (std::int16_t c = 0; c < cols; ++c, bytes += cellBytes) {
+            TCell cell = row[c];
             // A clue cell without a number always carries the empty colour.
-            if (cwType == 0 && (area == akColumnClues || area == akRowClues) && GetNumber(r, c) == 0)
-                SetColour(r, c, (*colours)[1]);
-            const std::uint16_t number = static_cast<std::uint16_t>(GetNumber(r, c));
-            std::uint8_t* bytes = &buffer[cellBytes * static_cast<std::size_t>(c)];
-            bytes[0] = static_cast<std::uint8_t>(ColourPos(GetColour(r, c)));
-            bytes[1] = GetMark(r, c);
-            bytes[2] = static_cast<std::uint8_t>(number & 0xFF);
-            bytes[3] = static_cast<std::uint8_t>(number >> 8);
+            const bool clueBand = (r < fixedRows) != (c < fixedCols);
+            if (cwType == 0 && clueBand && (cell >> 16) == 0) {
+                cell = (cell & ~TCell{0xFF}) | emptyColour;
+                row[c] = cell;
+                isModified = 1;
+            }
+            bytes[0] = positionOf[cell & 0xFF];
+            bytes[1] = static_cast<std::uint8_t>(cell >> 8);
+            bytes[2] = static_cast<std::uint8_t>(cell >> 16);
+            bytes[3] = static_cast<std::uint8_t>(cell >> 24);
         }
-        ini.SetBinary(cellSection, Numbered("Row", r), buffer.data(),
-                      static_cast<std::uint32_t>(buffer.size()));
+        ini.SetBinary(cellSection, RowKey(r), buffer.data(), static_cast<std::uint32_t>(buffer.size()));
     }
 }

@@ -9,16 +9,19 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "conv/ejp_reader.h"
+#include "conv/puzzle_row.h"
 #include "conv/puzzle_writer.h"
 #include "lib/ini_file.h"
 
 namespace {
 
-// A few kilobytes can describe a puzzle of a billion cells, which takes as long to write as it
-// is large; the target writes only puzzles small enough to keep the runs fast.
-constexpr std::int64_t maxCells = 1 << 14;
+// Writing a puzzle takes as long as it is large, so only small ones go through the file class
+// twice; every larger one the reader accepts, up to the converter's own bound, still has all
+// its rows laid out.
+constexpr std::int64_t maxWrittenCells = 1 << 14;
 
 // A directory of the target's own, removed at exit; in memory where the system has one, so
 // that the write-back's flushes to disk cost nothing.
@@ -51,9 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!in) std::abort();
     const TEjpRead read = ReadEjpFile(in, clues);
     std::fclose(in);
-    if (read != TEjpRead::ok ||
-        static_cast<std::int64_t>(clues.Rows()) * clues.Cols() > maxCells)
+    if (read != TEjpRead::ok) return 0;
+    if (clues.Cells() > ejpMaxCells) std::abort();
+    if (clues.Cells() > maxWrittenCells) {
+        std::vector<std::uint8_t> row(static_cast<std::size_t>(clues.Cols()) * 4);
+        for (std::int32_t r = 0; r < clues.Rows(); ++r) FillPuzzleRow(clues, r, row);
         return 0;
+    }
 
     // Converting over the file it wrote must give the same file again.
     unlink(output.c_str());

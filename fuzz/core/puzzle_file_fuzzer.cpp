@@ -114,7 +114,7 @@ void LoadWith(const std::string& input, int flags) {
     TCrossword puzzle;
     if (!puzzle.LoadFile(input, flags)) return;
     if (flags & lfHeaderOnly) {
-        if (puzzle.grid) std::abort();
+        if (puzzle.HasGrid()) std::abort();
         return;
     }
     const std::string output = WorkDir() + "/out.gdr";

@@ -1,6 +1,7 @@
 // Test support: runs gdrconv as its own process, with its standard output on a pipe.
 #include "tests/conv/gdrconv_runner.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,27 +30,37 @@ TScratchDir::~TScratchDir() {
     fs::remove_all(path, ignored);
 }
 
-TRunResult RunGdrconv(const std::string& cwd, const std::vector<std::string>& args,
-                      std::size_t memoryLimit) {
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+namespace {
+
+// Forks gdrconv in cwd with its standard output on outFd and the limits given.
+pid_t Spawn(const std::string& cwd, const std::vector<std::string>& args, int outFd,
+            std::size_t memoryLimit, std::size_t fileSizeLimit) {
     std::vector<char*> argv;
     std::string program = GDRCONV_PATH;
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
     for (std::string& arg : copies) argv.push_back(arg.data());
     argv.push_back(nullptr);
-
     const pid_t child = fork();
     if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        const rlimit limit{memoryLimit, memoryLimit};
-        if (memoryLimit != 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+        dup2(outFd, STDOUT_FILENO);
+        const rlimit memory{memoryLimit, memoryLimit};
+        if (memoryLimit != 0 && setrlimit(RLIMIT_AS, &memory) != 0) _exit(126);
+        const rlimit fileSize{fileSizeLimit, fileSizeLimit};
+        if (fileSizeLimit != 0 && setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(126);
         if (chdir(cwd.c_str()) == 0) execv(argv[0], argv.data());
         _exit(127);
     }
+    return child;
+}
+
+}  // namespace
+
+TRunResult RunGdrconv(const std::string& cwd, const std::vector<std::string>& args,
+                      std::size_t memoryLimit, std::size_t fileSizeLimit) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = Spawn(cwd, args, out[1], memoryLimit, fileSizeLimit);
     close(out[1]);
     std::string text;
     char chunk[4096];
@@ -66,6 +77,14 @@ TRunResult RunGdrconv(const std::string& cwd, const std::vector<std::string>& ar
     result.banner = text.substr(0, cut);
     result.report = text.substr(cut);
     return result;
+}
+
+pid_t StartGdrconv(const std::string& cwd, const std::vector<std::string>& args) {
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (devNull < 0) throw std::runtime_error("no /dev/null");
+    const pid_t child = Spawn(cwd, args, devNull, 0, 0);
+    close(devNull);
+    return child;
 }
 
 std::string Bytes(std::initializer_list<int> bytes) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,12 @@ private:
 };
 
 // Runs gdrconv with these arguments in directory cwd, with at most memoryLimit bytes of
-// address space when it is not 0.
+// address space and files of at most fileSizeLimit bytes, each when it is not 0.
 TRunResult RunGdrconv(const std::string& cwd, const std::vector<std::string>& args,
-                      std::size_t memoryLimit = 0);
+                      std::size_t memoryLimit = 0, std::size_t fileSizeLimit = 0);
+
+// Starts gdrconv the same way, its output discarded; the caller waits for the process.
+pid_t StartGdrconv(const std::string& cwd, const std::vector<std::string>& args);
 
 std::string Bytes(std::initializer_list<int> bytes);
 // "EJP0" followed by the given bytes.

@@ -39,15 +39,18 @@ TEST(OutputFile, SecondRunGivesTheSameFile) {
     EXPECT_EQ(ReadBytes(dir / "in.gdr"), once);
 }
 
-TEST(OutputFile, ReadOnlyFileStaysAsItWasAndReportsDone) {
+// Nothing can be written, so the line says so instead of "Done.", and the next file follows.
+TEST(OutputFile, ReadOnlyFileStaysAsItWasAndIsReportedAsAFailure) {
     TScratchDir dir;
-    WriteBytes(dir / "in.ejp", input);
+    WriteBytes(dir / "a.ejp", input);
+    WriteBytes(dir / "b.ejp", input);
     const std::string old = "[Main]\nrows=99\n";
-    WriteBytes(dir / "in.gdr", old);
-    chmod((dir / "in.gdr").c_str(), 0444);
-    const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"});
-    EXPECT_EQ(run.report, "File in.ejp: Done.\n");
-    EXPECT_EQ(ReadBytes(dir / "in.gdr"), old);
+    WriteBytes(dir / "a.gdr", old);
+    chmod((dir / "a.gdr").c_str(), 0444);
+    const TRunResult run = RunGdrconv(dir.Path(), {"a.ejp"});
+    EXPECT_EQ(run.report, "File a.ejp: Exception: DosOpen() error: 5\n");
+    EXPECT_EQ(ReadBytes(dir / "a.gdr"), old);
+    EXPECT_EQ(RunGdrconv(dir.Path(), {"b.ejp"}).report, "File b.ejp: Done.\n");
 }
 
 TEST(OutputFile, UnwritableDirectoryReportsTheOpenError) {

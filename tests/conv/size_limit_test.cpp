@@ -54,7 +54,8 @@ TEST(SizeLimit, CountsAndSumsStayWithin16Bits) {
     }
 }
 
-// 32 KB of empty lines would ask for a puzzle of 16383 x 16383 cells, two gigabytes of text.
+// 32 KB of empty lines would ask for a puzzle of 16383 x 16383 cells, two gigabytes of text;
+// 2897 x 2897 is the smallest square past the bound.
 TEST(SizeLimit, TooManyCellsAreRefusedBeforeAnythingIsWritten) {
     TScratchDir dir;
     WriteBytes(dir / "huge.ejp", Ejp({}) + Repeat(0xFF, 16382) + Bytes({0xFE}) +
@@ -63,17 +64,36 @@ TEST(SizeLimit, TooManyCellsAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.report, "File huge.ejp: Invalid format!\n");
     EXPECT_EQ(ReadBytes(dir / "huge.gdr"), std::nullopt);
+    WriteBytes(dir / "huge.ejp", Ejp({}) + Repeat(0xFF, 2896) + Bytes({0xFE}) +
+                                     Repeat(0xFF, 2896) + Bytes({0xFE}));
+    EXPECT_EQ(RunGdrconv(dir.Path(), {"*.ejp"}).report, "File huge.ejp: Invalid format!\n");
 }
 
-// 4095 x 4095 cells pass the bound but need far more memory than the limit leaves.
+// The cell bound is checked as the counts grow: 32 MB of column clues are refused after the
+// first 8 MB, within a memory limit that holding them all would break.
+TEST(SizeLimit, TooManyCellsAreRefusedWhileTheCountsAreRead) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+    TScratchDir dir;
+    std::string line = Repeat(0x01, 1000) + Bytes({0xFF});
+    std::string block;
+    for (int i = 0; i < 32000; ++i) block += line;
+    WriteBytes(dir / "huge.ejp", Ejp({}) + block + Bytes({0xFE, 0x01, 0xFE}));
+    const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"}, std::size_t{40} << 20);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.report, "File huge.ejp: Invalid format!\n");
+}
+
+// 2895 x 2895 cells pass the bound but need far more memory than the limit leaves.
 TEST(SizeLimit, RunningOutOfMemoryIsReportedNotFatal) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
 #endif
     TScratchDir dir;
-    WriteBytes(dir / "huge.ejp", Ejp({}) + Repeat(0xFF, 4094) + Bytes({0xFE}) +
-                                     Repeat(0xFF, 4094) + Bytes({0xFE}));
-    const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"}, std::size_t{128} << 20);
+    WriteBytes(dir / "huge.ejp", Ejp({}) + Repeat(0xFF, 2894) + Bytes({0xFE}) +
+                                     Repeat(0xFF, 2894) + Bytes({0xFE}));
+    const TRunResult run = RunGdrconv(dir.Path(), {"*.ejp"}, std::size_t{64} << 20);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.report, "File huge.ejp: Exception: out of memory\n");
 }

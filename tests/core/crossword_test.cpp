@@ -13,7 +13,7 @@ struct TTable : TColourTable {
 };
 
 void ExpectEmpty(const TCrossword& p) {
-    EXPECT_EQ(p.grid, nullptr);
+    EXPECT_FALSE(p.HasGrid());
     EXPECT_EQ(p.rows, 2);
     EXPECT_EQ(p.cols, 2);
     EXPECT_EQ(p.fixedRows, 1);
@@ -58,9 +58,8 @@ TEST(Crossword, InitGridAppendsSourceTableAndFillsUndecided) {
     EXPECT_EQ(p.fixedRows, 1);
     EXPECT_EQ(p.fixedCols, 2);
     EXPECT_EQ(p.isModified, 0);
-    ASSERT_EQ(p.grid->Count(), 3);
+    ASSERT_TRUE(p.HasGrid());
     for (std::int16_t r = 0; r < 3; ++r) {
-        ASSERT_EQ(p.grid->At(r)->Count(), 4);
         for (std::int16_t c = 0; c < 4; ++c) EXPECT_EQ(p.GetCell(r, c), 4u) << r << "," << c;
     }
 }

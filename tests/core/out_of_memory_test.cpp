@@ -51,11 +51,12 @@ TEST(CrosswordOutOfMemory, InitGridFailsCleanlyAtEveryAllocation) {
         built = p.InitGrid(3, 4, 1, 1, &bw);
         allocationsLeft = -1;
         if (built) {
-            EXPECT_EQ(p.grid->Count(), 3);
+            EXPECT_TRUE(p.HasGrid());
+            EXPECT_EQ(p.rows, 3);
             EXPECT_EQ(p.colourCount, 3);
             break;
         }
-        EXPECT_EQ(p.grid, nullptr) << granted;
+        EXPECT_FALSE(p.HasGrid()) << granted;
         EXPECT_EQ(p.rows, 2) << granted;
         EXPECT_EQ(p.colourCount, 0) << granted;
         EXPECT_EQ(p.colours->Count(), 0) << granted;

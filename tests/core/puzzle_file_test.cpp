@@ -97,13 +97,13 @@ protected:
     }
 
     void ExpectCells(const TCell (&expected)[3][3]) const {
-        ASSERT_NE(puzzle.grid, nullptr);
+        ASSERT_TRUE(puzzle.HasGrid());
         for (std::int16_t r = 0; r < 3; ++r)
             for (std::int16_t c = 0; c < 3; ++c)
                 EXPECT_EQ(puzzle.GetCell(r, c), expected[r][c]) << "cell " << r << "," << c;
     }
     void ExpectEmpty() const {
-        EXPECT_EQ(puzzle.grid, nullptr);
+        EXPECT_FALSE(puzzle.HasGrid());
         EXPECT_EQ(puzzle.rows, 2);
         EXPECT_EQ(puzzle.cols, 2);
         EXPECT_EQ(puzzle.fixedRows, 1);
@@ -207,7 +207,7 @@ TEST_F(PuzzleFile, FlagsChooseAndRequireTheCellSection) {
     for (const auto& c : cases) {
         const bool loaded = puzzle.LoadFile(Write("f.gdr", *c.text), c.flags);
         EXPECT_EQ(loaded, c.loads) << "flags " << c.flags;
-        EXPECT_EQ(puzzle.grid != nullptr, c.cells) << "flags " << c.flags;
+        EXPECT_EQ(puzzle.HasGrid(), c.cells) << "flags " << c.flags;
         EXPECT_EQ(puzzle.colourCount, loaded ? 3 : 0) << "flags " << c.flags;
     }
     ASSERT_TRUE(puzzle.LoadFile(Write("f.gdr", resultOnly), 0));
