@@ -1,7 +1,6 @@
 // TIniLines: records into the kept text of an INI file, and the lines setters own.
 #include "lib/ini_lines.h"
 
-#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -38,7 +37,10 @@ void TIniLines::Load(std::unique_ptr<char[]> contents, std::uint32_t size) {
     // Counting first keeps the records at one allocation of the size they need.
     const char* const begin = text.get();
     const char* const end = begin + size;
-    records.reserve(static_cast<std::size_t>(std::count(begin, end, '\n')) + 1);
+    std::size_t feeds = 0;
+    for (const char* at = begin; (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))); ++at)
+        ++feeds;
+    records.reserve(feeds + 1);
     const char* cursor = begin;
     bool last = false;
     while (!last) {

@@ -1,4 +1,5 @@
-// LoadFile and SaveFile against reading and hex-decoding, and writing, the same bytes by hand.
+// LoadFile and SaveFile against reading and hex-decoding, and writing, the same bytes by hand,
+// at sizes up to the largest the model holds; and the memory a load takes.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/lib/bench_files.h"
 #include "core/crossword.h"
 
 namespace {
@@ -60,8 +62,8 @@ std::string ReadAll(const std::string& path) {
 
 // The puzzle file of size n, written once per run.
 const std::string& PuzzlePath(std::int16_t n) {
-    static std::string paths[3];
-    std::string& path = paths[n == 25 ? 0 : n == 100 ? 1 : 2];
+    static std::string paths[4];
+    std::string& path = paths[n == 25 ? 0 : n == 100 ? 1 : n == 300 ? 2 : 3];
     if (path.empty()) {
         path = WorkDir() + "/p" + std::to_string(n) + ".gdr";
         TCrossword p;
@@ -127,15 +129,36 @@ void AgainstBaseline(benchmark::State& state, Prepare prepare, Operation operati
     state.counters["ratio"] = operationTotal / baselineTotal;
 }
 
-// Opening a puzzle loads into a model that the close has emptied.
+// Opening a puzzle as Open does it: the close frees the puzzle before the new one loads, and
+// both are timed.
 void BM_LoadFile(benchmark::State& state) {
     const std::int16_t n = static_cast<std::int16_t>(state.range(0));
     const std::string& path = PuzzlePath(n);
     std::vector<TCell> cells(static_cast<std::size_t>((n + n / 5 + 3) * (n + n / 5 + 3)));
     TCrossword puzzle;
+    if (!puzzle.LoadFile(path, lfGrid)) std::abort();
     AgainstBaseline(
-        state, [&] { puzzle.Clear(); }, [&] { benchmark::DoNotOptimize(puzzle.LoadFile(path, lfGrid)); },
+        state, [] {},
+        [&] {
+            puzzle.Clear();
+            benchmark::DoNotOptimize(puzzle.LoadFile(path, lfGrid));
+        },
         [&] { benchmark::DoNotOptimize(ReadAndDecode(path, cells)); });
+}
+
+// The most a load holds at once, model included, against the file's size.
+void BM_LoadMemory(benchmark::State& state) {
+    const std::int16_t n = static_cast<std::int16_t>(state.range(0));
+    const std::string& path = PuzzlePath(n);
+    long long peak = 0;
+    for (auto _ : state) {
+        TCrossword puzzle;
+        peak = PeakGrowth([&] { benchmark::DoNotOptimize(puzzle.LoadFile(path, lfGrid)); });
+    }
+    const double size = static_cast<double>(std::filesystem::file_size(path));
+    state.counters["file MB"] = size / 1e6;
+    state.counters["peak MB"] = static_cast<double>(peak) / 1e6;
+    state.counters["memory/file"] = static_cast<double>(peak) / size;
 }
 
 // Saving to a new file.
@@ -157,7 +180,9 @@ void BM_SaveFile(benchmark::State& state) {
     if (ReadAll(target) != text) std::abort();
 }
 
-BENCHMARK(BM_LoadFile)->Arg(25)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveFile)->Arg(25)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+// 830 makes a matrix of 999 x 999 with its clue bands: as large as the model holds.
+BENCHMARK(BM_LoadFile)->Arg(25)->Arg(100)->Arg(300)->Arg(830)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFile)->Arg(25)->Arg(100)->Arg(300)->Arg(830)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemory)->Arg(300)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

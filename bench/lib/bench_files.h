@@ -1,11 +1,14 @@
-// Benchmark helpers: a work directory removed at exit, and whole files written and read.
+// Benchmark helpers: a work directory removed at exit, whole files written and read, and the
+// memory an operation takes at its peak.
 #pragma once
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,4 +40,26 @@ inline std::vector<char> ReadWholeFile(const std::string& path) {
     if (std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size()) std::abort();
     std::fclose(in);
     return bytes;
+}
+
+// A line "Name:   <n> kB" of /proc/self/status, in bytes.
+inline long long StatusBytes(const char* name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(name, 0) == 0) return std::atoll(line.c_str() + std::string(name).size()) * 1024;
+    std::abort();
+}
+
+// How far the resident set rises above where it stood while operation runs: the peak mark is
+// reset before it (Linux's clear_refs), so that each measurement in one run stands alone.
+// Large blocks always come from and go back to the system, and the heap gives back what it
+// can first, so that memory freed by earlier work does not hide what the operation takes.
+template <typename Operation>
+long long PeakGrowth(Operation operation) {
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long long before = StatusBytes("VmRSS:");
+    operation();
+    return StatusBytes("VmHWM:") - before;
 }

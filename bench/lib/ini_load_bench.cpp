@@ -1,8 +1,15 @@
 // Benchmark: loading a 300 x 300 puzzle file with TvxIniFile and decoding every grid row,
-// against reading the bytes and decoding them with a plain loop, and against inih.
+// against reading the bytes and decoding them with a plain loop, and against two peers: inih
+// and Qt's QSettings. Every way must decode the same grid.
 #include <benchmark/benchmark.h>
 #include <ini.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
+#include <QSettings>
+#include <QString>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -108,8 +115,29 @@ int InihHandler(void* user, const char* section, const char* name, const char* v
 }
 
 void LoadWithInih(unsigned char (*grid)[kRowBytes]) {
+    // Debian's inih cuts lines at 200 bytes unless told otherwise; a row is 2400 digits.
+    ini_max_line = 1 << 16;
     InihTarget target{grid};
     ini_parse(File().path.c_str(), InihHandler, &target);
+}
+
+// Peer: QSettings keeps files it has read and reads them again only when their time stamp or
+// size changed, so every load is preceded by a new time stamp (outside the timing).
+void TouchFile() {
+    static long second = 1;
+    const struct timespec times[2] = {{second, 0}, {second, 0}};
+    ++second;
+    if (::utimensat(AT_FDCWD, File().path.c_str(), times, 0) != 0) std::abort();
+}
+
+void LoadWithQSettings(unsigned char (*grid)[kRowBytes]) {
+    QSettings settings(QString::fromStdString(File().path), QSettings::IniFormat);
+    settings.beginGroup("Grid");
+    for (int r = 0; r < kRows; ++r) {
+        const QByteArray value = settings.value(QString::fromStdString(RowKeys()[r])).toString().toLatin1();
+        DecodeHex(value.constData(), std::min<std::size_t>(static_cast<std::size_t>(value.size()), 2 * kRowBytes),
+                  grid[r]);
+    }
 }
 
 unsigned char (*Grid())[kRowBytes] {
@@ -117,9 +145,25 @@ unsigned char (*Grid())[kRowBytes] {
     return grid;
 }
 
+// Whether load decodes the grid the class under test decodes; checked before any timing.
+bool SameGrid(void (*load)(unsigned char (*)[kRowBytes])) {
+    static unsigned char expected[kRows][kRowBytes];
+    static unsigned char got[kRows][kRowBytes];
+    std::memset(expected, 0, sizeof expected);
+    std::memset(got, 0xAA, sizeof got);
+    LoadWithIniFile(expected);
+    TouchFile();
+    load(got);
+    return std::memcmp(expected, got, sizeof got) == 0;
+}
+
 template <void (*Load)(unsigned char (*)[kRowBytes])>
 void BM_Load(benchmark::State& state) {
+    if (!SameGrid(Load)) return state.SkipWithError("the grid read differs from TvxIniFile's");
     for (auto _ : state) {
+        state.PauseTiming();
+        TouchFile();
+        state.ResumeTiming();
         Load(Grid());
         benchmark::DoNotOptimize(Grid()[kRows - 1][kRowBytes - 1]);
         benchmark::ClobberMemory();
@@ -131,6 +175,7 @@ void BM_Load(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_Load, LoadWithIniFile)->Name("IniFile");
 BENCHMARK_TEMPLATE(BM_Load, LoadWithPlainLoop)->Name("PlainLoop");
 BENCHMARK_TEMPLATE(BM_Load, LoadWithInih)->Name("Inih");
+BENCHMARK_TEMPLATE(BM_Load, LoadWithQSettings)->Name("QSettings");
 
 double Seconds(void (*load)(unsigned char (*)[kRowBytes])) {
     const auto start = std::chrono::steady_clock::now();
@@ -139,18 +184,41 @@ double Seconds(void (*load)(unsigned char (*)[kRowBytes])) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The figures that count: the three loads interleaved in every iteration, so that a noisy
-// machine slows them alike. IniFile/PlainLoop should stay below 4, IniFile/Inih below 1.
-void BM_Ratios(benchmark::State& state) {
-    double ini = 0, plain = 0, inih = 0;
+// Times the loads interleaved in every iteration, taking turns at going first, so that a noisy
+// machine slows them alike and none always follows the heaviest; the counters are the first
+// one's total against each other's.
+void Interleaved(benchmark::State& state, void (*const* loads)(unsigned char (*)[kRowBytes]),
+                 const char* const* names, int count) {
+    std::vector<double> totals(static_cast<std::size_t>(count));
+    int first = 0;
     for (auto _ : state) {
-        ini += Seconds(LoadWithIniFile);
-        plain += Seconds(LoadWithPlainLoop);
-        inih += Seconds(LoadWithInih);
+        for (int i = 0; i < count; ++i) {
+            const int which = (first + i) % count;
+            TouchFile();  // QSettings reads the file again only when it has changed
+            totals[static_cast<std::size_t>(which)] += Seconds(loads[which]);
+        }
+        first = (first + 1) % count;
     }
-    state.counters["IniFile/PlainLoop"] = ini / plain;
-    state.counters["IniFile/Inih"] = ini / inih;
+    for (int i = 1; i < count; ++i)
+        state.counters[std::string("IniFile/") + names[i]] = totals[0] / totals[static_cast<std::size_t>(i)];
+}
+
+// The figure that counts against the baseline: IniFile/PlainLoop should stay below 4.
+void BM_Ratios(benchmark::State& state) {
+    void (*const loads[])(unsigned char (*)[kRowBytes]) = {LoadWithIniFile, LoadWithPlainLoop};
+    const char* const names[] = {"IniFile", "PlainLoop"};
+    Interleaved(state, loads, names, 2);
 }
 BENCHMARK(BM_Ratios)->Name("Ratios")->MinTime(2.0);
+
+// Against the peers, each checked to read the same grid: below 1.
+void BM_PeerRatios(benchmark::State& state) {
+    if (!SameGrid(LoadWithInih) || !SameGrid(LoadWithQSettings))
+        return state.SkipWithError("a peer reads another grid");
+    void (*const loads[])(unsigned char (*)[kRowBytes]) = {LoadWithIniFile, LoadWithInih, LoadWithQSettings};
+    const char* const names[] = {"IniFile", "Inih", "QSettings"};
+    Interleaved(state, loads, names, 3);
+}
+BENCHMARK(BM_PeerRatios)->Name("PeerRatios")->MinTime(2.0);
 
 }  // namespace
