@@ -355,6 +355,17 @@ TEST_F(PuzzleFile, ReadOnlyFileIsNotSaved) {
     EXPECT_TRUE(reported.empty());
 }
 
+// Neither a full load nor the file dialog's header load leaves a file behind.
+TEST_F(PuzzleFile, LoadingAMissingFileCreatesNothing) {
+    for (const int flags : {int{lfGrid}, int{lfResult}, lfGrid | lfHeaderOnly, 0}) {
+        SCOPED_TRACE(flags);
+        EXPECT_FALSE(puzzle.LoadFile(Path("none.gdr"), flags));
+        ExpectEmpty();
+        EXPECT_FALSE(std::filesystem::exists(Path("none.gdr")));
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
 TEST_F(PuzzleFile, FileErrorsReachTheReporter) {
     const std::string path = Write("locked.gdr", validPuzzle);
     TvxIniFile holder(path);  // holds the file open for writing

@@ -46,12 +46,13 @@ void ExpectDefaults() {
     EXPECT_EQ(settings.signSize, 3);
 }
 
-TEST_F(SettingsTest, MissingFileGivesTheDefaultsAndIsCreated) {
+// Reading creates nothing: the file first appears when the settings are saved.
+TEST_F(SettingsTest, MissingFileGivesTheDefaults) {
     settings.language.clear();
     settings.cx = 0;
     loadSettings();
     ExpectDefaults();
-    EXPECT_TRUE(std::filesystem::exists(IniPath()));
+    EXPECT_FALSE(std::filesystem::exists(IniPath()));
     EXPECT_TRUE(Shown(pmtest::Modal::MessageBox).empty());
 }
 
