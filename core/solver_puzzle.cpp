@@ -24,7 +24,7 @@ bool ReadPuzzleLines(const TCrossword& puzzle, TPuzzleLines& lines, std::string&
         why = "not a standard puzzle (kind " + std::to_string(puzzle.cwType) + ")";
         return false;
     }
-    if (!puzzle.grid || puzzle.fixedRows < 1 || puzzle.fixedCols < 1 || puzzle.rows <= puzzle.fixedRows ||
+    if (!puzzle.HasGrid() || puzzle.fixedRows < 1 || puzzle.fixedCols < 1 || puzzle.rows <= puzzle.fixedRows ||
         puzzle.cols <= puzzle.fixedCols || puzzle.colourCount < 2 || puzzle.colourCount > 16) {
         why = "no puzzle grid";
         return false;

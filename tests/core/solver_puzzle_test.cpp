@@ -123,7 +123,7 @@ TEST(SolverPuzzle, RefusesPicturesTheModelCannotHold) {
     EXPECT_FALSE(BuildPuzzle(puzzle, TPicture{}, table));
     EXPECT_FALSE(BuildPuzzle(puzzle, TPicture{2, 1, {1, 3}}, table));  // colour 3 is not in the table
     EXPECT_FALSE(BuildPuzzle(puzzle, TPicture{2000, 1000, std::vector<std::uint8_t>(2'000'000, 1)}, table));
-    EXPECT_EQ(puzzle.grid, nullptr);
+    EXPECT_FALSE(puzzle.HasGrid());
 }
 
 TEST(PuzzleSource, RefusesTextThatIsNoPicture) {
