@@ -26,8 +26,8 @@ struct THint {
     std::int16_t tried = 0;
 };
 
-// Work a hint may take: well under a second.
-constexpr std::uint64_t hintWorkLimit = 200'000'000;
+// Work a hint may take: a fraction of a second.
+constexpr std::uint64_t hintWorkLimit = 100'000'000;
 
 // cells: the player's grid, undecided cells allowing every value (PlayerCells).
 THint FindHint(const TPuzzleLines& lines, const TCellGrid& cells, std::uint64_t workLimit = hintWorkLimit);

@@ -19,9 +19,9 @@ struct TSolveReport {
     std::uint64_t work = 0;    // line solver table entries spent
 };
 
-// Enough for every sensible puzzle (a 40 x 40 picture needs a few million when it has to guess);
-// beyond it the solver gives up instead of keeping the program busy.
-constexpr std::uint64_t defaultWorkLimit = 2'000'000'000;
+// About a second: far more than any fair puzzle needs (those of 40 x 40 take well under a
+// million), so the solver gives up only on ones that keep a search busy.
+constexpr std::uint64_t defaultWorkLimit = 300'000'000;
 
 // Solves from start (the cells of the grid with what is known of them; all-allowed cells when
 // empty), telling no, one and several solutions apart.

@@ -121,15 +121,27 @@ void SolveCollection(benchmark::State& state) {
     state.counters["puzzles"] = static_cast<double>(all.size());
 }
 
-// A random half-inked 30 x 30 picture: many solutions and hard to search; the bound must end it.
-void SolveRandomPicture(benchmark::State& state) {
-    std::mt19937 random(30);
+// A random half-inked 30 x 30 picture with one row clue and one column clue made longer: line
+// logic and probing cannot show that nothing fits, only a long search can; the bound ends it.
+TPuzzleLines BrokenPicture() {
+    std::mt19937 random(10);
     TPicture picture{30, 30, {}};
     for (int i = 0; i < 900; ++i) picture.cells.push_back(static_cast<std::uint8_t>(1 + random() % 2));
-    const TPuzzleLines lines = LinesOfPicture(picture, emptyBit | (1u << 2));
-    TVerdict verdict = TVerdict::gaveUp;
-    for (auto _ : state) verdict = SolvePuzzle(lines).verdict;
-    state.SetLabel(verdict == TVerdict::several ? "several" : verdict == TVerdict::gaveUp ? "gave up" : "other");
+    TPuzzleLines lines = LinesOfPicture(picture, emptyBit | (1u << 2));
+    for (auto* clues : {&lines.rows[random() % 30], &lines.columns[random() % 30]})
+        if (!clues->empty()) clues->front().length += 1;
+    return lines;
+}
+
+void SolveBrokenPicture(benchmark::State& state) {
+    const TPuzzleLines lines = BrokenPicture();
+    const std::uint64_t limit = state.range(0) ? static_cast<std::uint64_t>(state.range(0)) : defaultWorkLimit;
+    TSolveReport report;
+    for (auto _ : state) report = SolvePuzzle(lines, limit);
+    state.SetLabel(report.verdict == TVerdict::noSolution ? "no solution"
+                   : report.verdict == TVerdict::gaveUp  ? "gave up"
+                                                         : "other");
+    state.counters["work"] = static_cast<double>(report.work);
 }
 
 void RegisterAll() {
@@ -139,7 +151,11 @@ void RegisterAll() {
         benchmark::RegisterBenchmark(("Solve/" + std::filesystem::path(path).stem().string()).c_str(), SolveOne, path)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SolveCollection", SolveCollection)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SolveRandomPicture", SolveRandomPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("SolveBrokenPicture/limit", SolveBrokenPicture)
+        ->Arg(0)
+        ->Arg(20'000'000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }
 
 const bool registered = (RegisterAll(), true);
