@@ -82,6 +82,11 @@ bool THintSearch::DecidedByTrial(THint& hint) {
         THint found;
         for (TCellMask rest = work[cell]; rest != 0; rest &= rest - 1) {
             const TCellMask value = rest & -rest;
+            // The copy counts as work too, so that a huge grid cannot keep the trials going.
+            if (!budget.Spend(work.size() / 8 + 1)) {
+                gaveUp = true;
+                return false;
+            }
             TCellGrid trial = work;
             trial[cell] = value;
             propagator.MarkCell(cell);

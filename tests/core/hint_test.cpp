@@ -68,6 +68,16 @@ TEST(Hint, SaysWhenNothingIsForced) {
     for (const TCase& c : cases) EXPECT_EQ(HintFor(c), c.text) << c.what;
 }
 
+TEST(Hint, GivesUpBeyondItsBound) {
+    TPuzzleSource source;
+    std::string error;
+    ASSERT_TRUE(ParsePuzzleSource("##.\n.##\n", source, error));
+    const TPuzzleLines lines = LinesOfSource(source);
+    const THint hint = FindHint(lines, TCellGrid(6, lines.allowed), 1);
+    EXPECT_EQ(hint.kind, THintKind::gaveUp);
+    EXPECT_EQ(HintText(lines, hint), "No hint found in time");
+}
+
 TEST(Hint, NamesColoursInAColourPuzzle) {
     const TCase c = {"a red and a green run", "ink r red\nink g green\nrrg\n...\n", "???\n...\n",
                      "Row 1 (2 red, 1 green in 3 cells): column 1 must be red"};
