@@ -17,11 +17,8 @@ std::string VerdictText(const TSolveReport& report) {
 
 std::vector<TCellPos> DifferingPositions(const TCrossword& puzzle, const TSolveReport& report) {
     std::vector<TCellPos> positions;
-    const std::int32_t width = puzzle.cols - puzzle.fixedCols;
-    if (width < 1) return positions;
-    for (std::int32_t index : DifferingCells(report.first, report.second))
-        positions.emplace_back(static_cast<std::int16_t>(puzzle.fixedRows + index / width),
-                               static_cast<std::int16_t>(puzzle.fixedCols + index % width));
+    if (puzzle.cols <= puzzle.fixedCols) return positions;
+    for (std::int32_t index : DifferingCells(report.first, report.second)) positions.push_back(GridCellPos(puzzle, index));
     return positions;
 }
 

@@ -47,6 +47,12 @@ bool ReadPuzzleLines(const TCrossword& puzzle, TPuzzleLines& lines, std::string&
     return true;
 }
 
+TCellPos GridCellPos(const TCrossword& puzzle, std::int32_t index) {
+    const std::int32_t width = puzzle.cols - puzzle.fixedCols;
+    return TCellPos(static_cast<std::int16_t>(puzzle.fixedRows + index / width),
+                    static_cast<std::int16_t>(puzzle.fixedCols + index % width));
+}
+
 TCellGrid PlayerCells(const TCrossword& puzzle, const TPuzzleLines& lines) {
     TCellGrid cells;
     cells.reserve(static_cast<std::size_t>(lines.width) * static_cast<std::size_t>(lines.height));

@@ -87,6 +87,8 @@ TEST(SolverPuzzle, PlayerCellsLeaveUndecidedCellsOpen) {
     EXPECT_EQ(cells[0], 1u << 2);
     EXPECT_EQ(cells[1], emptyBit);
     EXPECT_EQ(cells[2], lines.allowed);
+    EXPECT_EQ(GridCellPos(puzzle, 0), TCellPos(2, 2));
+    EXPECT_EQ(GridCellPos(puzzle, 5), TCellPos(3, 4));
 }
 
 TEST(SolverPuzzle, BuiltPuzzleReadsBackAsItsPicture) {
