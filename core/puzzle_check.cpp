@@ -38,3 +38,14 @@ std::string CheckPuzzleFile(const std::string& path, bool& unique) {
     unique = report.verdict == TVerdict::unique;
     return VerdictText(report);
 }
+
+bool CheckPuzzleFiles(const std::vector<std::string>& paths, std::ostream& out) {
+    bool allUnique = true;
+    for (const std::string& path : paths) {
+        bool unique = false;
+        const std::string line = CheckPuzzleFile(path, unique);
+        out << path << ": " << line << std::endl;
+        allUnique = allUnique && unique;
+    }
+    return allUnique;
+}

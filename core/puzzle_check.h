@@ -2,6 +2,7 @@
 // differ.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,7 @@ TSolveReport CheckPuzzle(const TCrossword& puzzle, std::string& why,
 // One line of the check of a puzzle file, without its name: the verdict, or why the file could
 // not be checked. unique tells whether it has exactly one solution.
 std::string CheckPuzzleFile(const std::string& path, bool& unique);
+
+// The check of many files for the command line: "FILE: " and its line, one per file. True when
+// every file has exactly one solution.
+bool CheckPuzzleFiles(const std::vector<std::string>& paths, std::ostream& out);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,12 @@ TEST(PuzzleCheck, Files) {
         EXPECT_EQ(CheckPuzzleFile(dir + c.name, unique), c.line) << c.name;
         EXPECT_EQ(unique, c.unique) << c.name;
     }
+    std::ostringstream out;
+    EXPECT_TRUE(CheckPuzzleFiles({dir + "/single.gdr"}, out));
+    EXPECT_EQ(out.str(), dir + "/single.gdr: unique (line logic)\n");
+    out.str("");
+    EXPECT_FALSE(CheckPuzzleFiles({dir + "/single.gdr", dir + "/junk.gdr"}, out));
+    EXPECT_EQ(out.str(), dir + "/single.gdr: unique (line logic)\n" + dir + "/junk.gdr: cannot be read as a puzzle\n");
     SetErrorReporter(nullptr);
     std::filesystem::remove_all(dir);
 }
