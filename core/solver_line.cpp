@@ -106,22 +106,15 @@ bool TLineSolver::Forward(std::span<const TLineClue> clues) {
     return ReachRow(clues.size())[slack] != 0;
 }
 
-void TLineSolver::MarkEmpty(std::size_t i) {
-    // Boundary u of row i is cell x = base + u: empty when the clues before i fit before it and
-    // the clues from i on after it.
-    const std::int32_t base = lo[i] - gap[i];
-    const std::int32_t last = std::min(lo[i] + slack, length) - base;
-    const std::uint8_t* reached = ReachRow(i);
-    const std::uint8_t* after = BackRow(i);
-    for (std::int32_t u = 0; u < last; ++u)
-        result[base + u] |= static_cast<TCellMask>((reached[u] & emptyOk[base + u] & after[u + 1]) << 1);
-}
-
 void TLineSolver::Cover(std::size_t i, std::int32_t run, TCellMask bit) {
+    // Cell lo[i] + t is covered when a valid start lies within the run's length before it.
+    if (valid.size() < static_cast<std::size_t>(slack + run)) valid.resize(static_cast<std::size_t>(slack + run));
+    std::fill(valid.begin() + slack + 1, valid.begin() + slack + run, 0);
+    TCellMask* cells = result.data() + lo[i];
     std::int32_t last = -run;
     for (std::int32_t t = 0; t < slack + run; ++t) {
-        if (t <= slack && valid[t]) last = t;
-        if (t < last + run) result[lo[i] + t] |= bit;
+        last = valid[t] ? t : last;
+        cells[t] |= static_cast<TCellMask>(bit & -static_cast<std::int32_t>(t - last < run));
     }
 }
 
@@ -130,7 +123,10 @@ void TLineSolver::Backward(std::span<const TLineClue> clues) {
     std::uint8_t* end = BackRow(k);
     end[slack] = 1;
     for (std::int32_t t = slack - 1; t >= 0; --t) end[t] = emptyOk[lo[k] + t] & end[t + 1];
-    MarkEmpty(k);
+    // After the last run: empty when every clue fits before the cell.
+    const std::uint8_t* reachedEnd = ReachRow(k);
+    for (std::int32_t t = 0; t < slack; ++t)
+        result[lo[k] + t] |= static_cast<TCellMask>((reachedEnd[t] & emptyOk[lo[k] + t] & end[t + 1]) << 1);
     for (std::size_t i = k; i-- > 0;) {
         const std::int32_t run = clues[i].length;
         const std::int32_t* fitted = clueRuns[i] + lo[i] + run;
@@ -140,16 +136,22 @@ void TLineSolver::Backward(std::span<const TLineClue> clues) {
         const std::uint8_t* reached = ReachRow(i);
         const std::uint8_t* gapBefore = GapBefore(i);
         const std::uint8_t* emptyAt = emptyOk.data() + lo[i];
+        const std::uint8_t* reachedAt = reached + gap[i];  // entry t is cell lo[i] + t
+        TCellMask* cells = result.data() + lo[i];
         std::uint8_t* row = BackRow(i) + gap[i];
         std::uint8_t after = 0;
         for (std::int32_t t = slack; t >= 0; --t) {
             const std::uint8_t placed = static_cast<std::uint8_t>(fitted[t] >= run) & next[t] & gapAfter[t];
             valid[t] = placed & reached[t] & gapBefore[t];
+            // Empty between the runs before i and run i: 'after' still holds the next cell.
+            cells[t] |= static_cast<TCellMask>((reachedAt[t] & emptyAt[t] & after) << 1);
             after = placed | (emptyAt[t] & after);
             row[t] = after;
         }
-        if (gap[i]) row[-1] = emptyAt[-1] & after;
-        MarkEmpty(i);
+        if (gap[i]) {
+            cells[-1] |= static_cast<TCellMask>((reachedAt[-1] & emptyAt[-1] & after) << 1);
+            row[-1] = emptyAt[-1] & after;
+        }
         Cover(i, run, static_cast<TCellMask>(1u << clues[i].colour));
     }
 }

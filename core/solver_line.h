@@ -33,7 +33,6 @@ private:
     void CountRuns(std::span<const TLineClue> clues, std::span<const TCellMask> cells);
     bool Forward(std::span<const TLineClue> clues);
     void Backward(std::span<const TLineClue> clues);
-    void MarkEmpty(std::size_t i);
     void Cover(std::size_t i, std::int32_t run, TCellMask bit);
 
     // Entry u of row i stands for cell boundary x = lo[i] - gap[i] + u.
