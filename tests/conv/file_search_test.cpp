@@ -13,14 +13,6 @@ namespace {
 const std::string puzzleInput = Ejp({0x01, 0xFE, 0x01, 0xFE});
 const std::string puzzleOutput = PuzzleText(2, 2, 1, 1, {"0000000002000100", "0200010000000000"});
 
-std::vector<std::string> SortedLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
 TEST(FileSearch, NoArgumentPrintsBannerAndUsage) {
     TScratchDir dir;
     const TRunResult run = RunGdrconv(dir.Path(), {});

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +86,14 @@ pid_t StartGdrconv(const std::string& cwd, const std::vector<std::string>& args)
     const pid_t child = Spawn(cwd, args, devNull, 0, 0);
     close(devNull);
     return child;
+}
+
+std::vector<std::string> SortedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 std::string Bytes(std::initializer_list<int> bytes) {

@@ -50,6 +50,9 @@ std::string PuzzleText(int rows, int cols, int fixedRows, int fixedCols,
 // itself.
 bool HasShape(const std::string& text, const std::string& shape);
 
+// The report's lines without their line ends, sorted: the search's order is the directory's.
+std::vector<std::string> SortedLines(const std::string& text);
+
 void WriteBytes(const std::string& path, const std::string& bytes);
 // The file's bytes, or nothing when it does not exist.
 std::optional<std::string> ReadBytes(const std::string& path);

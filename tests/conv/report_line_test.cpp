@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,14 +25,6 @@ const TNameCase nameCases[] = {
     {"csi\xc2\x9b.ejp", "csi\\xc2\\x9b.ejp"},        // a C1 control in UTF-8
     {"bad\xff\xc3.ejp", "bad\\xff\\xc3.ejp"},        // not UTF-8 at all
 };
-
-std::vector<std::string> SortedLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
 
 TEST(ReportLine, ControlCharactersInNamesAreEscaped) {
     TScratchDir dir;

@@ -150,12 +150,9 @@ TEST(IniFile, WriteBackThroughASymbolicLinkReplacesTheTarget) {
     EXPECT_EQ(ModeOf(target), 0640u);
 }
 
-// The file size limit makes the write-back fail part way, as a full disk would; it binds
-// root too. The release runs in a child so that the limit stays there.
-TEST(IniFile, FailedWriteBackKeepsTheOldFile) {
-    TempDir dir;
-    const std::string original = "[A]\na=1\n; keep me\n";
-    const std::string path = dir.Write("t.ini", original);
+// The file size limit makes a write-back to path fail part way, as a full disk would; it
+// binds root too. The release runs in a child so that the limit stays there.
+void ExpectWriteErrorUnderSizeLimit(const std::string& path) {
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
@@ -177,6 +174,13 @@ TEST(IniFile, FailedWriteBackKeepsTheOldFile) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: other message, 2: no error, 3: no exception";
+}
+
+TEST(IniFile, FailedWriteBackKeepsTheOldFile) {
+    TempDir dir;
+    const std::string original = "[A]\na=1\n; keep me\n";
+    const std::string path = dir.Write("t.ini", original);
+    ExpectWriteErrorUnderSizeLimit(path);
     EXPECT_EQ(TempDir::Read(path), original);
     EXPECT_EQ(dir.EntryCount(), 1u);
     // The failed release closed the file: it opens again for writing.
@@ -186,28 +190,7 @@ TEST(IniFile, FailedWriteBackKeepsTheOldFile) {
 // The same with a file that did not exist: nothing at all is left, not even an empty file.
 TEST(IniFile, FailedFirstWriteLeavesNoFile) {
     TempDir dir;
-    const std::string path = dir.Path("new.ini");
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const struct rlimit limit = {4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        int status = 3;
-        try {
-            TvxIniFile ini(path);
-            ini.SetString("A", "big", std::string(100000, 'x'));
-            ini.Release();
-            status = 2;
-        } catch (const TIniError& error) {
-            status = error == "DosWrite error!" ? 0 : 1;
-        }
-        ::_exit(status);
-    }
-    int status = -1;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: other message, 2: no error, 3: no exception";
+    ExpectWriteErrorUnderSizeLimit(dir.Path("new.ini"));
     EXPECT_EQ(dir.EntryCount(), 0u);
 }
 
