@@ -10,11 +10,11 @@ constexpr int endOfBlock = 0xFE;
 
 }  // namespace
 
-bool ReadClueBlock(std::FILE* in, TIvxArray<std::string>& lines, std::int32_t maxLines,
+bool ReadClueBlock(std::FILE* in, TIvxArray<TClueLine>& lines, std::int32_t maxLines,
                    std::int32_t maxClues, const std::function<bool(const TClueBlock&)>& fits,
                    TClueBlock& block) {
     block = TClueBlock{};
-    std::string line;
+    TClueLine line;
     // Counted past maxClues without storing, so an overlong line costs no memory and one that
     // the end of the file cuts off is discarded like any other unfinished line.
     std::int32_t clueCount = 0;
@@ -22,7 +22,7 @@ bool ReadClueBlock(std::FILE* in, TIvxArray<std::string>& lines, std::int32_t ma
         const int byte = std::getc(in);
         if (byte == EOF) return true;
         if (byte != endOfLine && byte != endOfBlock) {
-            if (clueCount < maxClues) line.push_back(static_cast<char>(byte));
+            if (clueCount < maxClues) line.push_back(static_cast<char16_t>(byte));
             if (clueCount <= maxClues) ++clueCount;
             continue;
         }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "conv/puzzle_clues.h"
 #include "lib/ivx_array.h"
 
 struct TClueBlock {
@@ -18,6 +19,6 @@ struct TClueBlock {
 // the block more than maxLines lines, or fits says no to the counts so far, so that a refused
 // block never costs more memory than an accepted one. Throws std::bad_alloc when the list
 // cannot grow.
-bool ReadClueBlock(std::FILE* in, TIvxArray<std::string>& lines, std::int32_t maxLines,
+bool ReadClueBlock(std::FILE* in, TIvxArray<TClueLine>& lines, std::int32_t maxLines,
                    std::int32_t maxClues, const std::function<bool(const TClueBlock&)>& fits,
                    TClueBlock& block);

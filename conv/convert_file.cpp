@@ -1,4 +1,4 @@
-// ConvertEjpFile: every failure becomes the file's report text; the input is always closed.
+// ConvertPuzzleFile: every failure becomes the file's report text; the input is always closed.
 #include "conv/convert_file.h"
 
 #include <cerrno>
@@ -7,6 +7,7 @@
 #include <new>
 
 #include "conv/ejp_reader.h"
+#include "conv/non_reader.h"
 #include "conv/puzzle_writer.h"
 #include "lib/ini_file.h"
 
@@ -21,8 +22,20 @@ std::string WithNumber(const char* text, int number) {
     return text + std::to_string(number) + "\n";
 }
 
+bool IsNonFile(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string extension = path.substr(path.size() - 4);
+    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return extension == ".non";
+}
+
 // Reads and writes; throws what WritePuzzleFile throws.
-std::string Convert(std::FILE* in, const std::string& outputPath, TEjpClues& clues) {
+std::string Convert(std::FILE* in, bool nonFile, const std::string& outputPath, TPuzzleClues& clues) {
+    if (nonFile) {
+        if (!ReadNonFile(in, clues)) return "Invalid format!\n";
+        WritePuzzleFile(outputPath, clues);
+        return "Done.\n";
+    }
     switch (ReadEjpFile(in, clues)) {
         case TEjpRead::tooShort:
             return WithNumber("fread() error: ", errno);
@@ -38,12 +51,12 @@ std::string Convert(std::FILE* in, const std::string& outputPath, TEjpClues& clu
 
 }  // namespace
 
-std::string ConvertEjpFile(const std::string& inputPath, const std::string& outputPath,
-                           TEjpClues& clues) {
+std::string ConvertPuzzleFile(const std::string& inputPath, const std::string& outputPath,
+                           TPuzzleClues& clues) {
     TInputFile in(std::fopen(inputPath.c_str(), "rb"));
     if (!in) return WithNumber("fopen() error: ", errno);
     try {
-        return Convert(in.get(), outputPath, clues);
+        return Convert(in.get(), IsNonFile(inputPath), outputPath, clues);
     } catch (const TIniError& message) {
         return "Exception: " + message + "\n";
     } catch (const std::bad_alloc&) {

@@ -1,11 +1,12 @@
-// ConvertEjpFile: converts one EJP file and says how it went.
+// ConvertPuzzleFile: converts one EJP or .non file and says how it went.
 #pragma once
 
 #include <string>
 
-#include "conv/ejp_clues.h"
+#include "conv/puzzle_clues.h"
 
-// Reads the EJP file at inputPath into clues and writes the puzzle file at outputPath.
-// Returns the text that ends the file's report line: "Done.\n" or what went wrong.
-std::string ConvertEjpFile(const std::string& inputPath, const std::string& outputPath,
-                           TEjpClues& clues);
+// Reads the file at inputPath into clues, as a .non file when its name ends in ".non" (in any
+// case) and as an EJP file otherwise, and writes the puzzle file at outputPath. Returns the
+// text that ends the file's report line: "Done.\n" or what went wrong.
+std::string ConvertPuzzleFile(const std::string& inputPath, const std::string& outputPath,
+                           TPuzzleClues& clues);

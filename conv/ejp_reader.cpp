@@ -5,7 +5,7 @@
 
 #include "conv/clue_block.h"
 
-TEjpRead ReadEjpFile(std::FILE* in, TEjpClues& clues) {
+TEjpRead ReadEjpFile(std::FILE* in, TPuzzleClues& clues) {
     clues.Clear();
     char magic[4];
     if (std::fread(magic, 1, sizeof magic, in) != sizeof magic) return TEjpRead::tooShort;
@@ -15,9 +15,9 @@ TEjpRead ReadEjpFile(std::FILE* in, TEjpClues& clues) {
     // Each block's counts only grow, so the puzzle they would make is checked as they do.
     TClueBlock columns;
     const auto columnsFit = [](const TClueBlock& block) {
-        return std::int64_t{block.longestLine} * block.lineCount <= ejpMaxCells;
+        return std::int64_t{block.longestLine} * block.lineCount <= maxPuzzleCells;
     };
-    if (!ReadClueBlock(in, clues.columnLines, ejpMaxCount, ejpMaxCount, columnsFit, columns))
+    if (!ReadClueBlock(in, clues.columnLines, maxClueCount, maxClueCount, columnsFit, columns))
         return TEjpRead::tooLarge;
     clues.longestColumn = columns.longestLine;
     clues.columnCount = columns.lineCount;
@@ -27,10 +27,10 @@ TEjpRead ReadEjpFile(std::FILE* in, TEjpClues& clues) {
     TClueBlock rows;
     const auto rowsFit = [&columns](const TClueBlock& block) {
         return (std::int64_t{columns.longestLine} + block.lineCount) *
-                   (std::int64_t{block.longestLine} + columns.lineCount) <= ejpMaxCells;
+                   (std::int64_t{block.longestLine} + columns.lineCount) <= maxPuzzleCells;
     };
-    if (!ReadClueBlock(in, clues.rowLines, ejpMaxCount - columns.longestLine,
-                       ejpMaxCount - columns.lineCount, rowsFit, rows))
+    if (!ReadClueBlock(in, clues.rowLines, maxClueCount - columns.longestLine,
+                       maxClueCount - columns.lineCount, rowsFit, rows))
         return TEjpRead::tooLarge;
     clues.longestRow = rows.longestLine;
     clues.rowCount = rows.lineCount;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "conv/ejp_clues.h"
+#include "conv/puzzle_clues.h"
 
 enum class TEjpRead {
     ok,
@@ -13,4 +13,4 @@ enum class TEjpRead {
 };
 
 // Empties clues, then fills them from the stream, which must be at its start.
-TEjpRead ReadEjpFile(std::FILE* in, TEjpClues& clues);
+TEjpRead ReadEjpFile(std::FILE* in, TPuzzleClues& clues);

@@ -1,4 +1,4 @@
-// gdrconv: converts every .ejp file that matches a mask into a .gdr puzzle file beside it.
+// gdrconv: converts every .ejp or .non file that matches a mask into a .gdr puzzle file beside it.
 #include <cstdio>
 #include <string>
 
@@ -13,7 +13,7 @@ namespace {
 // Read-only and archived: ordinary files, without directories, hidden or system files.
 constexpr ULONG searchAttributes = FILE_READONLY | FILE_ARCHIVED;
 
-void ConvertMatches(const std::string& mask, TEjpClues& clues) {
+void ConvertMatches(const std::string& mask, TPuzzleClues& clues) {
     const std::string prefix = DirectoryPrefix(mask);
     HDIR dir = HDIR_CREATE;
     FILEFINDBUF3 found{};
@@ -24,7 +24,7 @@ void ConvertMatches(const std::string& mask, TEjpClues& clues) {
     while (rc == NO_ERROR) {
         const std::string name = found.achName;
         std::printf("File %s: ", EscapeControls(name).c_str());
-        const std::string outcome = ConvertEjpFile(prefix + name, OutputPath(prefix, name), clues);
+        const std::string outcome = ConvertPuzzleFile(prefix + name, OutputPath(prefix, name), clues);
         std::fputs(outcome.c_str(), stdout);
         count = 1;
         rc = DosFindNext(dir, &found, sizeof found, &count);
@@ -36,7 +36,7 @@ void ConvertMatches(const std::string& mask, TEjpClues& clues) {
 
 int main(int argc, char** argv) {
     HandleExitSignals();
-    TEjpClues clues;
+    TPuzzleClues clues;
     std::printf("gdrconv: converts .ejp->.gdr puzzle files\n");
     std::printf("Compiled on %s at %s\n", __DATE__, __TIME__);
     if (argc < 2) {

@@ -1,4 +1,5 @@
-// TEjpClues: the clue lines of one EJP file and the counts that size the puzzle made from it.
+// TPuzzleClues: the clue lines of one converted file (EJP or .non) and the counts that size
+// the puzzle made from it.
 #pragma once
 
 #include <cstdint>
@@ -9,19 +10,21 @@
 #include "lib/ivx_array.h"
 
 // The counts are 16-bit, so no count and no sum of two may pass this.
-constexpr std::int32_t ejpMaxCount = 32767;
+constexpr std::int32_t maxClueCount = 32767;
 
 // A few bytes of input could otherwise ask for gigabytes of output. The game opens puzzles of
 // at most a million cells, so this bound keeps everything it could ever open, and the
 // largest output (about 67 MB) stays well inside what the INI file class reads back.
-constexpr std::int64_t ejpMaxCells = std::int64_t{1} << 23;
-static_assert(ejpMaxCells >= puzzle_format::maxCells);
-static_assert(ejpMaxCells * 8 * 2 <= iniMaxFileSize);
+constexpr std::int64_t maxPuzzleCells = std::int64_t{1} << 23;
+static_assert(maxPuzzleCells >= puzzle_format::maxCells);
+static_assert(maxPuzzleCells * 8 * 2 <= iniMaxFileSize);
 
-struct TEjpClues {
-    // One string per line, one character per clue byte.
-    TIvxArray<std::string> columnLines{100};
-    TIvxArray<std::string> rowLines{100};
+// One clue line: its numbers in order, first to last.
+using TClueLine = std::u16string;
+
+struct TPuzzleClues {
+    TIvxArray<TClueLine> columnLines{100};
+    TIvxArray<TClueLine> rowLines{100};
     std::int16_t longestColumn = 0;  // becomes fixedRows
     std::int16_t columnCount = 0;
     std::int16_t longestRow = 0;  // becomes fixedCols

@@ -11,7 +11,7 @@
 
 using namespace puzzle_format;
 
-void WritePuzzleFile(const std::string& path, const TEjpClues& clues) {
+void WritePuzzleFile(const std::string& path, const TPuzzleClues& clues) {
     const std::int32_t rows = clues.Rows();
     const std::int32_t cols = clues.Cols();
     TvxIniFile ini(path);

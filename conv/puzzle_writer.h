@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "conv/ejp_clues.h"
+#include "conv/puzzle_clues.h"
 
 // Creates or updates the puzzle file at path through TvxIniFile: sizes, the black-and-white
 // colour table and the "Grid" rows with the clues bottom-aligned in the top band and
 // right-aligned in the left band. Throws TIniError, and std::bad_alloc when memory runs out.
-void WritePuzzleFile(const std::string& path, const TEjpClues& clues);
+void WritePuzzleFile(const std::string& path, const TPuzzleClues& clues);

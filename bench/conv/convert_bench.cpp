@@ -69,7 +69,7 @@ const TPuzzleSet& SmallSet() {
 }
 
 // The baseline: the same reading, the same rows, the text formed and written by hand.
-void WritePlain(const std::string& inputPath, const std::string& outputPath, TEjpClues& clues,
+void WritePlain(const std::string& inputPath, const std::string& outputPath, TPuzzleClues& clues,
                 bool durable) {
     std::FILE* in = std::fopen(inputPath.c_str(), "rb");
     ReadEjpFile(in, clues);
@@ -109,10 +109,10 @@ std::string Contents(const std::string& path) {
 
 // Both ways must give the same bytes, or the comparison means nothing.
 bool SameBytes(const TPuzzleSet& set) {
-    TEjpClues clues;
+    TPuzzleClues clues;
     const std::string plain = set.outputs[0] + ".plain";
     unlink(set.outputs[0].c_str());
-    ConvertEjpFile(set.inputs[0], set.outputs[0], clues);
+    ConvertPuzzleFile(set.inputs[0], set.outputs[0], clues);
     WritePlain(set.inputs[0], plain, clues, false);
     const bool same = Contents(plain) == Contents(set.outputs[0]);
     unlink(plain.c_str());
@@ -124,11 +124,11 @@ enum TWay { convert, plainLoop, durablePlainLoop };
 // Every file of the set converted one way into a new output, in seconds.
 double Seconds(const TPuzzleSet& set, TWay way) {
     for (const std::string& output : set.outputs) unlink(output.c_str());
-    TEjpClues clues;
+    TPuzzleClues clues;
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < set.inputs.size(); ++i) {
         if (way == convert)
-            benchmark::DoNotOptimize(ConvertEjpFile(set.inputs[i], set.outputs[i], clues));
+            benchmark::DoNotOptimize(ConvertPuzzleFile(set.inputs[i], set.outputs[i], clues));
         else
             WritePlain(set.inputs[i], set.outputs[i], clues, way == durablePlainLoop);
     }
