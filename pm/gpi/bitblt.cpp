@@ -32,27 +32,48 @@ Box BoxOf(POINTL a, POINTL b) {
     return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-// The source rectangle's pixels that lie inside the source image, copied out of it so that a
-// copy within one image cannot read what it has written.
+// The source rectangle's pixels that lie inside the source image: the image itself, or, when it
+// is also the target, a copy of that part, so that a copy within one image cannot read what it
+// has written.
 struct SourcePixels {
     QImage pixels;
-    QRect area;  // where pixels lie, in the rectangle's coordinates (top row 0)
+    QRect area;     // the readable part, in the rectangle's coordinates (top row 0)
+    QPoint offset;  // the pixel of pixels at the rectangle's (0, 0)
 
+    // The image row holding row rowFromTop of the rectangle.
+    const QRgb* Row(LONG rowFromTop) const {
+        return reinterpret_cast<const QRgb*>(pixels.constScanLine(rowFromTop + offset.y()));
+    }
     bool Read(LONG x, LONG rowFromTop, QRgb& out) const {
         if (!area.contains(x, rowFromTop)) return false;
-        out = reinterpret_cast<const QRgb*>(pixels.constScanLine(rowFromTop - area.y()))[x - area.x()] & kBits;
+        out = Row(rowFromTop)[x + offset.x()] & kBits;
         return true;
     }
 };
 
-SourcePixels CopySource(const QImage& image, const Box& rect) {
+SourcePixels SourceOf(const QImage& image, const Box& rect, const QImage* target) {
     const QRect device(rect.x0, image.height() - rect.y1, rect.x1 - rect.x0, rect.y1 - rect.y0);
     const QRect inside = device.intersected(image.rect());
     SourcePixels source;
     if (inside.isEmpty()) return source;
-    source.pixels = image.copy(inside);
+    const bool same = &image == target;
+    source.pixels = same ? image.copy(inside) : image;  // the latter shares, it copies nothing
     source.area = inside.translated(-device.topLeft());
+    source.offset = same ? device.topLeft() - inside.topLeft() : device.topLeft();
     return source;
+}
+
+// Source copy of equal sizes, row by row.
+void CopyRows(DrawingPass& pass, const Box& to, LONG height, const SourcePixels& source) {
+    pass.ForEachRow(to, [&](QRgb* row, LONG y, const Box& part) {
+        const LONG fromTop = height - 1 - (y - to.y0);
+        if (fromTop < source.area.top() || fromTop > source.area.bottom()) return;
+        const LONG x0 = std::max(part.x0, to.x0 + source.area.left());
+        const LONG x1 = std::min(part.x1, to.x0 + source.area.right() + 1);
+        const QRgb* from = source.Row(fromTop);
+        const LONG shift = source.offset.x() - to.x0;
+        for (LONG x = x0; x < x1; ++x) row[x] = from[x + shift] | 0xFF000000u;
+    });
 }
 
 }  // namespace
@@ -79,12 +100,16 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, const POINTL* aptlPoin
         if (from.Empty() || ps->Target() == nullptr) return GPI_OK;
         fromW = from.x1 - from.x0;
         fromH = from.y1 - from.y0;
-        source = CopySource(*ps->Target(), from);
+        source = SourceOf(*ps->Target(), from, target->Target());
         if (source.area.isEmpty()) return GPI_OK;
     }
 
-    const QRgb pattern = ForegroundOf(*target) & kBits;
     DrawingPass pass(*target, 0, FM_OVERPAINT);
+    if (lRop == ROP_SRCCOPY && fromW == toW && fromH == toH) {
+        CopyRows(pass, to, toH, source);
+        return GPI_OK;
+    }
+    const QRgb pattern = ForegroundOf(*target) & kBits;
     pass.Apply(to, [&](LONG x, LONG y, QRgb pixel) {
         QRgb s = 0;
         if (withSource) {

@@ -43,6 +43,10 @@ void DrawStraightLine(DrawingPass& pass, const PresentationSpace& ps, POINTL fro
     const bool vertical = from.x == to.x && from.y != to.y;
     Box box{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1};
     if (thick) (vertical ? box.x0 : box.y0) -= 1;
+    if (pattern == "1") {
+        pass.Fill(box);  // solid: the pass has the line's colour and mix
+        return;
+    }
     const QRgb colour = ForegroundOf(ps);
     pass.Apply(box, [&](LONG x, LONG y, QRgb pixel) {
         const long long step = vertical ? std::llabs(static_cast<long long>(y) - from.y)

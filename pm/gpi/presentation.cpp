@@ -4,6 +4,7 @@
 #include "pm/gpi/detail/last_error.h"
 #include "pm/gpi/detail/objects.h"
 #include "pm/gpi/detail/raster.h"
+#include "pm/gpi/detail/surface.h"
 
 using namespace pm::detail;
 
@@ -42,6 +43,7 @@ HPS GpiCreatePS(HAB, HDC hdc, const SIZEL*, ULONG flOptions) {
 BOOL GpiDestroyPS(HPS hps) {
     PresentationSpace* ps = ValidPS(hps);
     if (ps == nullptr) return FALSE;
+    FlushSurfaceChanges(hps);
     const HDC own = ps->ownsDc ? ps->dc : 0;
     DetachDevice(*ps);
     RemoveDC(own);

@@ -41,14 +41,33 @@ QRgb ApplyMix(LONG mix, QRgb source, QRgb destination) {
     return kOpaque | (r & kBits);
 }
 
+void MixRow(QRgb* row, LONG count, LONG mix, QRgb source) {
+    switch (mix) {
+    case FM_DEFAULT:
+    case FM_OVERPAINT: std::fill_n(row, count, kOpaque | (source & kBits)); return;
+    case FM_INVERT:
+        for (LONG i = 0; i < count; ++i) row[i] = (row[i] ^ kBits) | kOpaque;
+        return;
+    case FM_XOR:
+        for (LONG i = 0; i < count; ++i) row[i] = (row[i] ^ (source & kBits)) | kOpaque;
+        return;
+    case FM_LEAVEALONE: return;
+    default:
+        for (LONG i = 0; i < count; ++i) row[i] = ApplyMix(mix, source, row[i]);
+        return;
+    }
+}
+
 DrawingPass::DrawingPass(PresentationSpace& ps, QRgb colour, LONG mix)
-    : ps_(ps), target_(ps.Target()), clip_(ps.Clip()), colour_(colour), mix_(mix) {}
+    : ps_(ps), target_(ps.Target()), clip_(ps.Clip()), colour_(colour), mix_(mix) {
+    if (target_ == nullptr || clip_.empty()) return;
+    bits_ = reinterpret_cast<QRgb*>(target_->bits());
+    stride_ = target_->bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(QRgb));
+    height_ = target_->height();
+}
 
 DrawingPass::~DrawingPass() {
-    if (changed_.Empty() || !ps_.changed) return;
-    const int height = target_->height();
-    ps_.changed(QRect(changed_.x0, height - changed_.y1, changed_.x1 - changed_.x0,
-                      changed_.y1 - changed_.y0));
+    if (ps_.changed) ps_.pendingChange = ps_.pendingChange.Including(changed_);
 }
 
 bool DrawingPass::Inside(LONG x, LONG y) const {
@@ -56,19 +75,6 @@ bool DrawingPass::Inside(LONG x, LONG y) const {
         if (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1) return true;
     }
     return false;
-}
-
-QRgb* DrawingPass::Row(LONG y) const {
-    return reinterpret_cast<QRgb*>(target_->scanLine(target_->height() - 1 - y));
-}
-
-void DrawingPass::Touch(LONG x0, LONG y0, LONG x1, LONG y1) {
-    if (changed_.Empty()) {
-        changed_ = Box{x0, y0, x1, y1};
-        return;
-    }
-    changed_ = Box{std::min(changed_.x0, x0), std::min(changed_.y0, y0), std::max(changed_.x1, x1),
-                   std::max(changed_.y1, y1)};
 }
 
 void DrawingPass::PlotWith(LONG x, LONG y, QRgb source) {
@@ -79,7 +85,9 @@ void DrawingPass::PlotWith(LONG x, LONG y, QRgb source) {
 }
 
 void DrawingPass::Fill(const Box& box) {
-    Apply(box, [this](LONG, LONG, QRgb pixel) { return ApplyMix(mix_, colour_, pixel); });
+    ForEachRow(box, [this](QRgb* row, LONG, const Box& part) {
+        MixRow(row + part.x0, part.x1 - part.x0, mix_, colour_);
+    });
 }
 
 }  // namespace pm::detail

@@ -1,6 +1,8 @@
 // Presentation spaces on images owned by the window layer.
 #include "pm/gpi/detail/surface.h"
 
+#include <utility>
+
 #include "pm/gpi/detail/application.h"
 #include "pm/gpi/detail/objects.h"
 
@@ -41,6 +43,15 @@ HPS CreateSurfacePS(QImage* image, std::optional<QRegion> clip, SurfaceChanged c
 
 void DestroySurfacePS(HPS hps) {
     if (FindPS(hps) != nullptr) GpiDestroyPS(hps);
+}
+
+void FlushSurfaceChanges(HPS hps) {
+    PresentationSpace* ps = FindPS(hps);
+    if (ps == nullptr || ps->pendingChange.Empty()) return;
+    const Box changed = std::exchange(ps->pendingChange, Box{0, 0, 0, 0});
+    if (ps->changed && ps->surface != nullptr)
+        ps->changed(QRect(changed.x0, ps->surface->height() - changed.y1, changed.x1 - changed.x0,
+                          changed.y1 - changed.y0));
 }
 
 }  // namespace pm::detail

@@ -1,10 +1,8 @@
 // Text: drawing at a baseline point without antialiasing, text boxes and font metrics.
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QHash>
-#include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <tuple>
+#include <vector>
 
 #include "pm/gpi/detail/current_font.h"
 #include "pm/gpi/detail/last_error.h"
@@ -15,41 +13,8 @@ using namespace pm::detail;
 namespace {
 
 constexpr LONG kMaxTextLength = 4096;
-constexpr qsizetype kMaxCachedRuns = 4096;
-// A text whose pixels would exceed this many is not drawn.
-constexpr long long kMaxMaskPixels = 1 << 24;
-
-// The pixels a text covers, rendered once per font and text: the mask's row baseRow is the
-// first row below the baseline, its column originColumn the start point.
-struct GlyphMask {
-    QImage mask;
-    int originColumn = 0;
-    int baseRow = 0;
-};
-
-const GlyphMask& MaskOf(const QFont& font, const QString& text) {
-    static QHash<QString, GlyphMask> cache;
-    const QString key = font.key() + QChar(0) + text;
-    if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
-    if (cache.size() >= kMaxCachedRuns) cache.clear();
-    const QRect bounds = QFontMetrics(font).boundingRect(text);
-    GlyphMask glyphs;
-    glyphs.originColumn = 1 - bounds.x();
-    glyphs.baseRow = 1 - bounds.y();
-    if (static_cast<long long>(bounds.width() + 2) * (bounds.height() + 2) > kMaxMaskPixels) {
-        return *cache.insert(key, std::move(glyphs));
-    }
-    glyphs.mask = QImage(bounds.width() + 2, bounds.height() + 2, QImage::Format_ARGB32_Premultiplied);
-    if (glyphs.mask.isNull()) return *cache.insert(key, GlyphMask{});
-    glyphs.mask.fill(Qt::transparent);
-    QPainter painter(&glyphs.mask);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(glyphs.originColumn, glyphs.baseRow, text);
-    painter.end();
-    return *cache.insert(key, std::move(glyphs));
-}
+// Coordinates of drawn pixels are kept within this, so no sum can overflow.
+constexpr long long kFar = 1 << 29;
 
 bool ValidText(LONG count, PCH text) {
     if (count < 0 || count > kMaxTextLength || (count > 0 && text == nullptr)) {
@@ -59,12 +24,54 @@ bool ValidText(LONG count, PCH text) {
     return true;
 }
 
-QString TextOf(PCH text, LONG count) { return QString::fromLatin1(text, count); }
+LONG Bounded(long long v) { return static_cast<LONG>(std::clamp(v, -kFar, kFar)); }
 
-void CopyName(char (&to)[32], const QString& name) {
-    const QByteArray bytes = name.toLatin1();
-    std::memset(to, 0, sizeof to);
-    std::memcpy(to, bytes.constData(), std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), sizeof to - 1));
+struct PlacedSpan {
+    LONG y, x0, x1;
+};
+
+// Characters whose pixels overlap are merged first, so that a mix such as inversion still
+// touches every covered pixel once.
+void DrawOverlapping(DrawingPass& pass, std::vector<PlacedSpan>& spans) {
+    std::sort(spans.begin(), spans.end(),
+              [](const PlacedSpan& a, const PlacedSpan& b) { return std::tie(a.y, a.x0) < std::tie(b.y, b.x0); });
+    for (std::size_t i = 0; i < spans.size();) {
+        PlacedSpan run = spans[i++];
+        while (i < spans.size() && spans[i].y == run.y && spans[i].x0 <= run.x1) run.x1 = std::max(run.x1, spans[i++].x1);
+        pass.Span(run.y, run.x0, run.x1);
+    }
+}
+
+// Answers where the text ends.
+LONG DrawText(PresentationSpace& ps, RasterFont& font, POINTL at, const char* text, LONG count) {
+    DrawingPass pass(ps, ForegroundOf(ps), ps.mix);
+    bool overlapping = false;
+    long long pen = at.x, inkEnd = -kFar;
+    for (LONG i = 0; i < count; ++i) {
+        const Glyph& glyph = font.GlyphOf(static_cast<unsigned char>(text[i]));
+        if (glyph.inkLeft < glyph.inkRight) {
+            overlapping = overlapping || pen + glyph.inkLeft < inkEnd;
+            inkEnd = std::max(inkEnd, pen + glyph.inkRight);
+        }
+        pen += glyph.advance;
+    }
+    std::vector<PlacedSpan> merged;
+    pen = at.x;
+    for (LONG i = 0; i < count; ++i) {
+        const Glyph& glyph = font.GlyphOf(static_cast<unsigned char>(text[i]));
+        for (const GlyphSpan& span : glyph.spans) {
+            const PlacedSpan placed{Bounded(static_cast<long long>(at.y) + span.dy), Bounded(pen + span.x0),
+                                    Bounded(pen + span.x1)};
+            if (overlapping) {
+                merged.push_back(placed);
+            } else {
+                pass.Span(placed.y, placed.x0, placed.x1);
+            }
+        }
+        pen += glyph.advance;
+    }
+    if (overlapping) DrawOverlapping(pass, merged);
+    return Bounded(pen);
 }
 
 }  // namespace
@@ -77,68 +84,33 @@ LONG GpiCharStringAt(HPS hps, const POINTL* pptlPoint, LONG lCount, PCH pchStrin
         return GPI_ERROR;
     }
     if (!ValidText(lCount, pchString)) return GPI_ERROR;
-    const QFont font = CurrentFont(*ps);
-    const QString text = TextOf(pchString, lCount);
-    const GlyphMask& glyphs = MaskOf(font, text);
-    {
-        DrawingPass pass(*ps, ForegroundOf(*ps), ps->mix);
-        for (int row = 0; row < glyphs.mask.height(); ++row) {
-            const QRgb* pixels = reinterpret_cast<const QRgb*>(glyphs.mask.constScanLine(row));
-            // Mask row baseRow - 1 is the lowest row of a glyph standing on the baseline.
-            const LONG y = pptlPoint->y + glyphs.baseRow - 1 - row;
-            for (int column = 0; column < glyphs.mask.width(); ++column) {
-                if (qAlpha(pixels[column]) >= 128) pass.Plot(pptlPoint->x + column - glyphs.originColumn, y);
-            }
-        }
-    }
-    ps->position = POINTL{pptlPoint->x + QFontMetrics(font).horizontalAdvance(text), pptlPoint->y};
+    ps->position = POINTL{DrawText(*ps, CurrentFont(*ps), *pptlPoint, pchString, lCount), pptlPoint->y};
     return GPI_OK;
 }
 
 BOOL GpiQueryTextBox(HPS hps, LONG lCount1, PCH pchString, LONG lCount2, POINTL* aptlPoints) {
-    const PresentationSpace* ps = ValidPS(hps);
+    PresentationSpace* ps = ValidPS(hps);
     if (ps == nullptr || !ValidText(lCount1, pchString)) return FALSE;
     if (lCount2 < 0 || lCount2 > TXTBOX_COUNT || (lCount2 > 0 && aptlPoints == nullptr)) {
         SetLastError(PMERR_INV_LENGTH_OR_COUNT);
         return FALSE;
     }
-    const QFontMetrics metrics(CurrentFont(*ps));
-    const LONG width = metrics.horizontalAdvance(TextOf(pchString, lCount1));
-    const POINTL box[TXTBOX_COUNT] = {
-        {0, metrics.ascent()}, {0, -metrics.descent()}, {width, metrics.ascent()}, {width, -metrics.descent()}, {width, 0},
-    };
+    RasterFont& font = CurrentFont(*ps);
+    const LONG width = font.WidthOf(pchString, lCount1);
+    const LONG ascent = font.Metrics().lMaxAscender, descent = font.Metrics().lMaxDescender;
+    const POINTL box[TXTBOX_COUNT] = {{0, ascent}, {0, -descent}, {width, ascent}, {width, -descent}, {width, 0}};
     std::copy(box, box + lCount2, aptlPoints);
     return TRUE;
 }
 
 BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, FONTMETRICS* pfmMetrics) {
-    const PresentationSpace* ps = ValidPS(hps);
+    PresentationSpace* ps = ValidPS(hps);
     if (ps == nullptr) return FALSE;
     if (lMetricsLength < 0 || (lMetricsLength > 0 && pfmMetrics == nullptr)) {
         SetLastError(PMERR_INV_LENGTH_OR_COUNT);
         return FALSE;
     }
-    const QFont font = CurrentFont(*ps);
-    const QFontMetrics metrics(font);
-    FONTMETRICS fm{};
-    CopyName(fm.szFamilyname, QFontInfo(font).family());
-    CopyName(fm.szFacename, CurrentFaceName(*ps));
-    fm.lEmHeight = font.pixelSize();
-    fm.lXHeight = metrics.xHeight();
-    fm.lMaxAscender = metrics.ascent();
-    fm.lMaxDescender = metrics.descent();
-    fm.lLowerCaseAscent = metrics.xHeight();
-    fm.lLowerCaseDescent = metrics.descent();
-    fm.lInternalLeading = std::max(0, metrics.height() - font.pixelSize());
-    fm.lExternalLeading = metrics.leading();
-    fm.lAveCharWidth = metrics.averageCharWidth();
-    fm.lMaxCharInc = metrics.maxWidth();
-    fm.lEmInc = font.pixelSize();
-    fm.lMaxBaselineExt = metrics.ascent() + metrics.descent();
-    fm.sXDeviceRes = GPI_FONT_RESOLUTION;
-    fm.sYDeviceRes = GPI_FONT_RESOLUTION;
-    fm.sNominalPointSize = static_cast<SHORT>(font.pixelSize() * 720 / GPI_FONT_RESOLUTION);
-    fm.fsSelection = static_cast<USHORT>((font.italic() ? FATTR_SEL_ITALIC : 0) | (font.bold() ? FATTR_SEL_BOLD : 0));
+    const FONTMETRICS& fm = CurrentFont(*ps).Metrics();
     if (lMetricsLength > 0) {
         std::memcpy(pfmMetrics, &fm, std::min<std::size_t>(static_cast<std::size_t>(lMetricsLength), sizeof fm));
     }

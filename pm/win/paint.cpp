@@ -123,6 +123,10 @@ void CloseSurfaceSpaces(Window& window) {
     for (HPS hps : std::vector<HPS>(window.openSpaces)) CloseSpace(hps);
 }
 
+void FlushOpenSpaces() {
+    for (const auto& [hps, hwnd] : spaces()) FlushSurfaceChanges(hps);
+}
+
 void InvalidateDevice(Window& window, const QRegion& region) {
     if (window.surface) {
         window.invalid |= region & QRect(0, 0, window.cx, window.cy);

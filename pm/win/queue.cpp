@@ -61,6 +61,7 @@ MRESULT Send(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 void ProcessToolkitEvents() {
     EnsureApplication();
+    FlushOpenSpaces();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

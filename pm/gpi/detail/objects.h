@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "pm/gpi/pmgpi.h"
 
 namespace pm::detail {
+
+class RasterFont;
 
 struct Bitmap {
     QImage image;  // Format_RGB32, top row first
@@ -30,6 +33,12 @@ struct DeviceContext {
 struct Box {
     LONG x0, y0, x1, y1;
     bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    // The smallest box holding both; an empty box adds nothing.
+    Box Including(const Box& o) const {
+        if (o.Empty()) return *this;
+        if (Empty()) return o;
+        return Box{std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
 };
 
 struct PresentationSpace {
@@ -38,6 +47,7 @@ struct PresentationSpace {
     QImage* surface = nullptr;  // the image of a surface space
     HBITMAP bitmap = 0;        // the bitmap selected into a memory space
     SurfaceChanged changed;
+    Box pendingChange{0, 0, 0, 0};  // drawn since changed was last called (platform coordinates)
 
     LONG color = CLR_DEFAULT;
     LONG backColor = CLR_DEFAULT;
@@ -49,6 +59,9 @@ struct PresentationSpace {
     SIZEF charBox{0, 0};
     LONG charSet = LCID_DEFAULT;
     std::map<LONG, FATTRS> fonts;
+    // The font last found for the character set and box; reset by every change of either.
+    RasterFont* font = nullptr;
+    unsigned fontGeneration = 0;
 
     std::optional<QRegion> surfaceClip;  // in the platform's coordinates
     std::optional<Box> viewingLimits;    // in the platform's coordinates, made half-open

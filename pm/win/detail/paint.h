@@ -12,6 +12,9 @@ void CreateSurface(Window& window);
 void ResizeSurface(Window& window, LONG oldCx, LONG oldCy);
 // Closes the presentation spaces still open on the window's surface.
 void CloseSurfaceSpaces(Window& window);
+// Lets the widgets show what was drawn through presentation spaces still open; the toolkit's
+// events run after it, and releasing a space does it for that space.
+void FlushOpenSpaces();
 // Adds a device region to what must be painted; a window without surface just repaints.
 void InvalidateDevice(Window& window, const QRegion& region);
 void InvalidateAll(Window& window);

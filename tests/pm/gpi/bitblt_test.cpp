@@ -46,6 +46,12 @@ TEST(BitBlt, SourceOutsideItsBitmapLeavesTheTargetAlone) {
     GpiBitBlt(target.ps(), source.ps(), 3, points, ROP_SRCCOPY, BBO_IGNORE);
     EXPECT_EQ(target.Picture(), (Picture{"?##?", "?##?"}));
     EXPECT_EQ(target.Pel(0, 0), 0xFF0000u);
+    // Rows below and above the source too.
+    MemoryBitmap tall(2, 4);
+    tall.Clear(CLR_RED);
+    const POINTL below[3] = {{0, 0}, {2, 4}, {0, -1}};
+    GpiBitBlt(tall.ps(), source.ps(), 3, below, ROP_SRCCOPY, BBO_IGNORE);
+    EXPECT_EQ(tall.Picture(), (Picture{"??", "##", "##", "??"}));
 }
 
 TEST(BitBlt, OverlappingCopyWithinOneSpaceReadsTheOldPixels) {

@@ -95,6 +95,52 @@ TEST(Text, InvertingMixTurnsTheGlyphsWhiteOnBlack) {
     EXPECT_TRUE(bm.PelsOf(kWhite).empty());
 }
 
+TEST(Text, IsItsCharactersSideBySideAtTheirAdvances) {
+    MemoryBitmap whole(80, 30), parts(80, 30);
+    for (MemoryBitmap* bm : {&whole, &parts}) {
+        SelectFont(bm->ps(), "Helv", 18);
+        GpiSetColor(bm->ps(), CLR_BLACK);
+    }
+    const POINTL at{3, 8};
+    GpiCharStringAt(whole.ps(), &at, 4, "1234");
+    POINTL pen = at;
+    for (const char* digit : {"1", "2", "3", "4"}) {
+        GpiCharStringAt(parts.ps(), &pen, 1, digit);
+        GpiQueryCurrentPosition(parts.ps(), &pen);
+    }
+    EXPECT_EQ(whole.Picture(), parts.Picture());
+    EXPECT_EQ(pen.x, at.x + TextWidth(whole.ps(), "1234"));
+}
+
+TEST(Text, InvertingTouchesEveryCoveredPixelOnceWhereCharactersOverlap) {
+    // Pairs whose pixels reach into each other in common sans and serif faces.
+    struct Case {
+        const char* face;
+        USHORT selection;
+        LONG pixels;
+    };
+    const Case cases[] = {{"Helv", 0, 18}, {"Helv", FATTR_SEL_ITALIC | FATTR_SEL_BOLD, 24}, {"Tms Rmn", 0, 12},
+                          {"Tms Rmn", FATTR_SEL_ITALIC | FATTR_SEL_BOLD, 24}};
+    const char text[] = "ffrf f)_f";
+    for (const Case& c : cases) {
+        MemoryBitmap inverted(160, 40), painted(160, 40);
+        FATTRS attrs = Outline(c.face);
+        attrs.fsSelection = c.selection;
+        const SIZEF box{MAKEFIXED(c.pixels, 0), MAKEFIXED(c.pixels, 0)};
+        for (MemoryBitmap* bm : {&inverted, &painted}) {
+            GpiCreateLogFont(bm->ps(), nullptr, 1, &attrs);
+            GpiSetCharSet(bm->ps(), 1);
+            GpiSetCharBox(bm->ps(), &box);
+            GpiSetColor(bm->ps(), CLR_BLACK);
+        }
+        GpiSetMix(inverted.ps(), FM_INVERT);
+        const POINTL at{4, 10};
+        GpiCharStringAt(inverted.ps(), &at, sizeof text - 1, text);
+        GpiCharStringAt(painted.ps(), &at, sizeof text - 1, text);
+        EXPECT_EQ(inverted.Picture(), painted.Picture()) << c.face << " " << c.pixels;
+    }
+}
+
 TEST(Text, TextBoxGrowsWithTheCharacterBoxAndTheDigits) {
     MemoryBitmap bm(1, 1);
     SelectFont(bm.ps(), "System VIO", 12);
