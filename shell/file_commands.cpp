@@ -1,0 +1,250 @@
+// Open, save and close: which file, with which flags, and what the window shows afterwards.
+#include "shell/file_commands.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "core/crossword.h"
+#include "pm/win/pmstddlg.h"
+#include "shell/colour_menu.h"
+#include "shell/file_paths.h"
+#include "shell/ids.h"
+#include "shell/menu_states.h"
+#include "shell/message_format.h"
+#include "shell/messages.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+#include "shell/title_status.h"
+#include "view/cells_window.h"
+
+namespace {
+
+const char* const openFilter = "*.gdr";
+const char* const defaultExtension = ".gdr";
+constexpr LONG itemTextSize = 128;  // what the summary reads of a file list entry
+
+// The hook's state while the open dialog runs: it is modal, so there is one at a time.
+struct TOpenDialogState {
+    TSummaryTexts texts;
+    int flags = lfGrid | lfHeaderOnly;
+};
+TOpenDialogState openDialog;
+
+std::string unreadableText(const std::string& format, const std::string& name) {
+    char out[kTextSize];
+    formatText(out, sizeof out, format.c_str(), {name.c_str()});
+    return out;
+}
+
+void copyToRecord(const std::string& text, CHAR (&field)[CCHMAXPATH]) {
+    const std::size_t length = std::min<std::size_t>(text.size(), CCHMAXPATH - 1);
+    std::memcpy(field, text.data(), length);
+    field[length] = '\0';
+}
+
+void notifyPreview() {
+    if (hwndPreview != 0) WinPostMsg(hwndPreview, WM_PUZZLE_NOTICE, nullptr, nullptr);
+}
+
+// Loads name into the view's puzzle and shows it; reports a file that cannot be loaded.
+bool loadPuzzle(TCellsWnd& cells, HWND hwndClient, const std::string& name, int mode) {
+    // Only regular files are read: a named pipe or a device chosen by name must not block.
+    if (!isRegularFile(name) || !cells.puzzle->LoadFile(name, mode)) {
+        // No puzzle, so no file name either: a New after this never saves into that file.
+        cells.puzzleFile.clear();
+        errorBox(unreadableText(loadText(hmodLang, IDS_UNREADABLE), name).c_str());
+        return false;
+    }
+    cells.puzzleFile = name;
+    settings.loadPath = directoryPart(name);
+    cells.editMode = 0;
+    cells.puzzle->isLoaded = 1;
+    cells.ComputeCellSize(hwndClient);
+    cells.RedrawAll(hwndClient, false);
+    cells.UpdateScrollBar(hwndClient, kHorzBar, 0);
+    cells.UpdateScrollBar(hwndClient, kVertBar, 0);
+    buildColourMenu(cells, 1);
+    cells.SetEditMode(0);
+    updateTitle(cells);
+    notifyPreview();
+    WinInvalidateRect(hwndClient, nullptr, TRUE);
+    return true;
+}
+
+// Writes the puzzle into a fresh file beside target and puts it in target's place, so that
+// target stays as it was when the write fails.
+bool saveReplacing(TCrossword& puzzle, const std::string& target, int asGrid) {
+    const std::string real = fullPathName(target);
+    const std::string fresh = freeSiblingName(real);
+    if (fresh.empty()) return false;
+    const std::uint16_t wasModified = puzzle.isModified;
+    if (puzzle.SaveFile(fresh, asGrid) && replaceFile(fresh, real) == NO_ERROR) return true;
+    deleteFile(fresh);
+    puzzle.isModified = wasModified;
+    return false;
+}
+
+// The save-as dialog and the overwrite question. Answers false when nothing is to be saved;
+// otherwise puzzleFile is the name to save to and replacing says whether a file is there.
+bool chooseSaveName(TCellsWnd& cells, HWND hwndClient, bool& replacing) {
+    FILEDLG fild{};
+    fild.cbSize = sizeof(FILEDLG);
+    fild.fl = FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB | FDS_HELPBUTTON | FDS_CENTER;
+    checkRememberedDirectory(settings.savePath);
+    copyToRecord(settings.savePath, fild.szFullFile);
+    if (WinFileDlg(HWND_DESKTOP, hwndClient, &fild) == 0) {
+        showErrorCode(hmodLang, IDS_SAVE_DIALOG_FAILED, WinGetLastError(hab));
+        return false;
+    }
+    if (fild.lReturn != DID_OK) return false;
+
+    // The question is about the name the file gets, extension included.
+    std::string name = fild.szFullFile;
+    if (!hasExtension(name)) name += defaultExtension;
+    APIRET rc;
+    const TNameState state = nameState(name, rc);
+    replacing = state == nsTaken;
+    if (replacing) {
+        if (messageBox(loadText(hmodLang, IDS_OVERWRITE).c_str(), loadText(hmodLang, IDS_QUESTION_CAPTION).c_str(),
+                       kQuestionStyle) != MBID_YES)
+            return false;
+        if (const APIRET refused = replaceableCode(name); refused != NO_ERROR) {
+            showErrorCode(hmodLang, IDS_DELETE_FAILED, refused);
+            return false;
+        }
+    } else if (state == nsUnknown) {
+        showErrorCode(hmodLang, IDS_PATH_INFO_FAILED, rc);
+        return false;
+    }
+    cells.puzzleFile = name;
+    settings.savePath = directoryPart(name);
+    return true;
+}
+
+}  // namespace
+
+std::string summaryText(const TSummaryTexts& texts, const std::string& directory, const std::string& name,
+                        int flags) {
+    const std::string path = directory + name;
+    auto puzzle = std::make_unique<TCrossword>();
+    if (!isRegularFile(path) || !puzzle->LoadFile(path, flags)) return unreadableText(texts.unreadable, name);
+    char out[kTextSize];
+    formatText(out, sizeof out, texts.format.c_str(),
+               {name.c_str(), puzzle->rows - puzzle->fixedRows, puzzle->cols - puzzle->fixedCols,
+                puzzle->colourCount - 1, (puzzle->isSolved ? texts.solved : texts.unsolved).c_str()});
+    return out;
+}
+
+MRESULT openDlgHook(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    const auto* fild = static_cast<const FILEDLG*>(WinQueryWindowPtr(hwnd, QWL_USER));
+    switch (msg) {
+        case WM_INITDLG: {
+            SWP dialog{}, ok{};
+            WinQueryWindowPos(hwnd, &dialog);
+            WinQueryWindowPos(WinWindowFromID(hwnd, DID_OK), &ok);
+            WinCreateWindow(hwnd, WC_STATIC, "", WS_VISIBLE | SS_TEXT | DT_VCENTER, ok.x, ok.y + ok.cy + 5,
+                            dialog.cx - 2 * ok.x, 25, hwnd, HWND_TOP, WID_OPEN_SUMMARY, nullptr, nullptr);
+            openDialog.texts = {loadText(hmodLang, IDS_SUMMARY), loadText(hmodLang, IDS_UNREADABLE),
+                                loadText(hmodLang, IDS_SOLVED), loadText(hmodLang, IDS_NOT_SOLVED)};
+            const int user = fild != nullptr ? static_cast<int>(fild->ulUser) : 0;
+            openDialog.flags = ((user & (lfGrid | lfResult)) != 0 ? user : user | lfGrid) | lfHeaderOnly;
+            break;
+        }
+        case WM_CONTROL:
+            if (SHORT1FROMMP(mp1) == DID_FILES_LB && SHORT2FROMMP(mp1) == LN_SELECT && fild != nullptr) {
+                const SHORT item = SHORT1FROMMR(
+                    WinSendDlgItemMsg(hwnd, DID_FILES_LB, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), nullptr));
+                char text[itemTextSize] = "";
+                if (item != LIT_NONE)
+                    WinSendDlgItemMsg(hwnd, DID_FILES_LB, LM_QUERYITEMTEXT, MPFROM2SHORT(item, sizeof text),
+                                      MPFROMP(text));
+                const std::string summary =
+                    text[0] == '\0' ? std::string() : summaryText(openDialog.texts, fild->szFullFile, text, openDialog.flags);
+                WinSetDlgItemText(hwnd, WID_OPEN_SUMMARY, summary.c_str());
+            }
+            break;
+        case FDM_VALIDATE:
+            return MRFROMLONG(TRUE);
+        default:
+            break;
+    }
+    return WinDefFileDlgProc(hwnd, msg, mp1, mp2);
+}
+
+void openPuzzle(TCellsWnd& cells, HWND hwndClient, int mode) {
+    char title[kTextSize];
+    if (!loadTextBuffer(hmodLang, (mode & lfResult) ? IDS_OPEN_GAME_TITLE : IDS_OPEN_TITLE, title)) title[0] = '\0';
+    setStatusText(title);
+    if (!closePuzzle(cells, hwndClient)) return;
+
+    FILEDLG fild{};
+    fild.cbSize = sizeof(FILEDLG);
+    fild.fl = FDS_OPEN_DIALOG | FDS_HELPBUTTON | FDS_CENTER;
+    fild.pszTitle = title;
+    fild.pfnDlgProc = openDlgHook;
+    fild.ulUser = static_cast<ULONG>(mode);
+    checkRememberedDirectory(settings.loadPath);
+    const std::string start = settings.loadPath + openFilter;
+    // A directory too long for the record leaves the dialog in the current one.
+    copyToRecord(start.size() < CCHMAXPATH ? start : std::string(openFilter), fild.szFullFile);
+    if (WinFileDlg(HWND_DESKTOP, hwndClient, &fild) == 0) {
+        showErrorCode(hmodLang, IDS_OPEN_DIALOG_FAILED, WinGetLastError(hab));
+        return;
+    }
+    if (fild.lReturn != DID_OK) return;
+    loadPuzzle(cells, hwndClient, fild.szFullFile, mode);
+}
+
+bool openPuzzleAtStart(TCellsWnd& cells, HWND hwndClient, const std::string& path) {
+    if (!closePuzzle(cells, hwndClient)) return false;
+    const std::string name = fullPathName(path);
+    int mode = lfGrid;
+    if (isRegularFile(name)) {
+        auto probe = std::make_unique<TCrossword>();
+        if (probe->LoadFile(name, lfResult | lfHeaderOnly)) mode = lfResult;
+    }
+    return loadPuzzle(cells, hwndClient, name, mode);
+}
+
+void savePuzzle(TCellsWnd& cells, HWND hwndClient, USHORT command) {
+    if (!cells.HasPuzzle()) return;
+    bool replacing = false;
+    if (cells.editMode && (command == CMD_SAVE_AS || cells.puzzleFile.empty()) &&
+        !chooseSaveName(cells, hwndClient, replacing))
+        return;
+    const bool saved = replacing ? saveReplacing(*cells.puzzle, cells.puzzleFile, cells.editMode)
+                                 : cells.puzzle->SaveFile(cells.puzzleFile, cells.editMode);
+    if (saved) {
+        setStatusText(loadText(hmodLang, IDS_SAVED));
+    } else {
+        const std::string failed = loadText(hmodLang, IDS_SAVE_FAILED);
+        errorBox(failed.c_str());
+        setStatusText(failed);
+    }
+    updateTitle(cells);
+}
+
+int closePuzzle(TCellsWnd& cells, HWND hwndClient) {
+    if (!cells.HasPuzzle()) return 1;
+    if (cells.puzzle->isModified &&
+        messageBox(loadText(hmodLang, IDS_DISCARD_CHANGES).c_str(), loadText(hmodLang, IDS_QUESTION_CAPTION).c_str(),
+                   kQuestionStyle) != MBID_YES)
+        return 0;
+    cells.puzzle->Clear();
+    clearColourMenu(cells);
+    // The checkpoints' menu items go with the history they belong to.
+    for (const std::int32_t menuId : cells.history.Clear())
+        WinSendMsg(hwndMenu, MM_DELETEITEM, MPFROM2SHORT(menuId, TRUE), nullptr);
+    cells.puzzleFile.clear();
+    cells.UpdateScrollBar(hwndClient, kHorzBar, 0);
+    cells.UpdateScrollBar(hwndClient, kVertBar, 0);
+    updateTitle(cells);
+    notifyPreview();
+    WinInvalidateRect(hwndClient, nullptr, FALSE);
+    cells.lineStatuses.Clear();
+    // The undo stack is empty now: undo and the checkpoints go dark together.
+    enableUndoItems(hwndMenu, false);
+    cells.DestroySurface();
+    return 1;
+}

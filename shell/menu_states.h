@@ -1,0 +1,10 @@
+// The menu item states the program sets for the whole run or for a puzzle's undo history.
+#pragma once
+
+#include "pm/win/pmwin.h"
+
+// At start-up: the new and open cascades open their first command on a click; the second new
+// command, undo and the checkpoints are disabled; help too when it is switched off.
+void setStartMenuStates(HWND hwndMenu, bool helpDisabled);
+// Undo and the checkpoint submenu are usable exactly while the undo stack holds a move.
+void enableUndoItems(HWND hwndMenu, bool enable);

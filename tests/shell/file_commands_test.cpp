@@ -1,0 +1,406 @@
+// Open, save and close: the open dialog's summary line, which names reach the puzzle loader,
+// when the save dialog and the overwrite question appear, what a failed save keeps, and the
+// close question.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "pm/win/pmdlg.h"
+#include "pm/win/pmdlgtest.h"
+#include "pm/win/pmstddlg.h"
+#include "shell/file_commands.h"
+#include "tests/shell/flows_fixture.h"
+
+namespace {
+
+class FileTest : public FlowsTest {
+protected:
+    // Scripts the next file dialog: a callback that gets the dialog window.
+    static void OnFileDialog(std::function<ULONG(HWND)> action) { pmtest::Answer(pmtest::Modal::FileDialog, action); }
+    // Scripts the next file dialog to hand back name as chosen, whatever it is.
+    static void FileDialogHandsBack(const std::string& name) {
+        OnFileDialog([name](HWND hwndDlg) -> ULONG {
+            auto* fild = static_cast<PFILEDLG>(WinQueryWindowPtr(hwndDlg, QWL_USER));
+            std::strncpy(fild->szFullFile, name.c_str(), sizeof fild->szFullFile - 1);
+            fild->lReturn = DID_OK;
+            WinDismissDlg(hwndDlg, DID_OK);
+            return DID_OK;
+        });
+    }
+    static std::string Summary(HWND hwndDlg) { return pmtest::WindowText(WinWindowFromID(hwndDlg, WID_OPEN_SUMMARY)); }
+
+    // A puzzle of the view's own, as New makes it: edit mode, no file name.
+    void NewPuzzle() {
+        TColourTable table(16);
+        for (std::int16_t k : {15, 0, 7}) table.Append(k);
+        ASSERT_TRUE(cells->puzzle->InitGrid(6, 5, 1, 1, &table));
+        cells->puzzle->isLoaded = 1;
+        cells->editMode = 1;
+    }
+    std::string Saved(const std::string& name) const { return TempDir::Read(dir.Path(name)); }
+};
+
+TEST_F(FileTest, SummaryLineDescribesTheSelectedFile) {
+    settings.loadPath = dir.Root() + "/";
+    Write("a.gdr", {.gridRows = 5, .gridCols = 4});
+    Write("won.gdr", {.gridRows = 3, .gridCols = 7, .colours = {15, 0, 7, 2}, .solved = 1, .result = true});
+    dir.Write("notes.gdr", "shopping list\n");
+    std::vector<std::string> summaries;
+    OnFileDialog([&](HWND hwndDlg) -> ULONG {
+        for (const char* name : {"a.gdr", "won.gdr", "notes.gdr", ""}) {
+            pmtest::FileDialogSelect(hwndDlg, name);
+            summaries.push_back(Summary(hwndDlg));
+        }
+        return DID_CANCEL;
+    });
+
+    openPuzzle(*cells, hwndClient, lfGrid);
+
+    EXPECT_EQ(summaries, (std::vector<std::string>{"a.gdr: 5 rows, 4 columns, 2 colours, not solved",
+                                                   "won.gdr: 3 rows, 7 columns, 3 colours, solved",
+                                                   "notes.gdr cannot be read as a puzzle file.", ""}));
+    ASSERT_EQ(pmtest::ShownModals().size(), 1u);
+    EXPECT_EQ(pmtest::ShownModals()[0].caption, "Open a puzzle");
+    EXPECT_EQ(pmtest::ShownModals()[0].style, 0x109u);
+    // The dialog's title stays in the status line after the dialog.
+    EXPECT_EQ(pmtest::WindowText(hwndStatus), "Open a puzzle");
+    EXPECT_FALSE(cells->HasPuzzle());
+}
+
+TEST_F(FileTest, SavedGameDialogSummarisesOnlyFilesThatHoldAGame) {
+    settings.loadPath = dir.Root() + "/";
+    Write("a.gdr", {});
+    Write("won.gdr", {.solved = 1, .result = true});
+    std::vector<std::string> summaries;
+    OnFileDialog([&](HWND hwndDlg) -> ULONG {
+        for (const char* name : {"a.gdr", "won.gdr"}) {
+            pmtest::FileDialogSelect(hwndDlg, name);
+            summaries.push_back(Summary(hwndDlg));
+        }
+        return DID_CANCEL;
+    });
+
+    openPuzzle(*cells, hwndClient, lfResult);
+
+    EXPECT_EQ(summaries, (std::vector<std::string>{"a.gdr cannot be read as a puzzle file.",
+                                                   "won.gdr: 5 rows, 4 columns, 2 colours, solved"}));
+    EXPECT_EQ(pmtest::WindowText(hwndStatus), "Continue a saved game");
+}
+
+TEST_F(FileTest, SummaryOfAPipeOrDirectoryInTheListIsTheFailureTextAndNeverWaits) {
+    settings.loadPath = dir.Root() + "/";
+    ASSERT_EQ(::mkfifo(dir.Path("pipe.gdr").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(dir.Path("folder.gdr").c_str(), 0700), 0);
+    std::vector<std::string> summaries;
+    OnFileDialog([&](HWND hwndDlg) -> ULONG {
+        for (const char* name : {"pipe.gdr", "folder.gdr"}) {
+            const MRESULT index =
+                WinSendDlgItemMsg(hwndDlg, DID_FILES_LB, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(name));
+            WinSendDlgItemMsg(hwndDlg, DID_FILES_LB, LM_SELECTITEM, MPFROMSHORT(SHORT1FROMMR(index)),
+                              MPFROMLONG(TRUE));
+            summaries.push_back(Summary(hwndDlg));
+        }
+        return DID_CANCEL;
+    });
+
+    openPuzzle(*cells, hwndClient, lfGrid);
+
+    EXPECT_EQ(summaries, (std::vector<std::string>{"pipe.gdr cannot be read as a puzzle file.",
+                                                   "folder.gdr cannot be read as a puzzle file."}));
+}
+
+TEST_F(FileTest, OpenLoadsTheChosenFileAndRemembersItsDirectory) {
+    const std::string path = Write("cat.gdr", {.gridRows = 18, .gridCols = 22, .fixedRows = 2, .fixedCols = 3});
+    pmtest::AnswerFileDialog(path);
+
+    openPuzzle(*cells, hwndClient, lfGrid);
+
+    ASSERT_TRUE(cells->HasPuzzle());
+    EXPECT_EQ(cells->puzzleFile, path);
+    EXPECT_EQ(settings.loadPath, dir.Root() + "/");
+    EXPECT_EQ(cells->editMode, 0);
+    EXPECT_EQ(pmtest::WindowText(hwndFrame), "Gridora " + path + ": (18x22x2)");
+}
+
+TEST_F(FileTest, ARememberedDirectoryThatIsGoneIsForgottenEvenWhenTheDialogIsCancelled) {
+    settings.loadPath = dir.Root() + "/gone/";
+    settings.savePath = dir.Root() + "/gone/";
+    OnFileDialog([](HWND) -> ULONG { return DID_CANCEL; });
+    openPuzzle(*cells, hwndClient, lfGrid);
+    EXPECT_EQ(settings.loadPath, "");
+
+    NewPuzzle();
+    OnFileDialog([](HWND) -> ULONG { return DID_CANCEL; });
+    savePuzzle(*cells, hwndClient, CMD_SAVE_AS);
+    EXPECT_EQ(settings.savePath, "");
+}
+
+TEST_F(FileTest, UnreadableChoicesAreReportedAndLeaveNoPuzzle) {
+    ASSERT_EQ(::mkfifo(dir.Path("pipe.gdr").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(dir.Path("folder.gdr").c_str(), 0700), 0);
+    dir.Write("notes.gdr", "shopping list\n");
+    for (const char* name : {"notes.gdr", "pipe.gdr", "folder.gdr", "missing.gdr"}) {
+        pmtest::ResetModals();
+        const std::string path = dir.Path(name);
+        FileDialogHandsBack(path);
+        pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+
+        openPuzzle(*cells, hwndClient, lfGrid);
+
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{path + " cannot be read as a puzzle file."}) << name;
+        EXPECT_FALSE(cells->HasPuzzle()) << name;
+        // No file name stays behind for a New to save into.
+        EXPECT_EQ(cells->puzzleFile, "") << name;
+    }
+}
+
+TEST_F(FileTest, StartUpFileOpensAsASavedGameWhenItHoldsOne) {
+    struct Case {
+        PuzzleSpec spec;
+        int expectedFromResult;
+    } cases[] = {{{.grid = true, .result = false}, 0}, {{.grid = true, .result = true}, 1}, {{.grid = false, .result = true}, 1}};
+    for (const Case& c : cases) {
+        PuzzleSpec spec = c.spec;
+        std::string text = PuzzleText(spec);
+        // A saved game's cells differ from the author's: the first grid cell is inked.
+        if (spec.result) {
+            const std::size_t row = text.find("[Result]\nRow0=");
+            ASSERT_NE(row, std::string::npos);
+            text.replace(text.find("Row1=", row) + 5 + 8, 2, "02");
+        }
+        const std::string path = dir.Write("start.gdr", text);
+        ASSERT_TRUE(openPuzzleAtStart(*cells, hwndClient, path));
+        EXPECT_EQ(cells->puzzle->GetColour(1, 1) == 7, c.expectedFromResult == 1);
+        EXPECT_EQ(cells->puzzleFile, path);
+        ASSERT_EQ(closePuzzle(*cells, hwndClient), 1);
+    }
+}
+
+TEST_F(FileTest, StartUpFileThatCannotBeLoadedIsReported) {
+    ASSERT_EQ(::mkfifo(dir.Path("pipe.gdr").c_str(), 0600), 0);
+    for (const std::string& path : {dir.Path("pipe.gdr"), dir.Root(), dir.Path("missing.gdr")}) {
+        pmtest::ResetModals();
+        pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+        EXPECT_FALSE(openPuzzleAtStart(*cells, hwndClient, path));
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{path + " cannot be read as a puzzle file."});
+        EXPECT_FALSE(cells->HasPuzzle());
+    }
+}
+
+TEST_F(FileTest, OpenWithUnsavedChangesAsksFirstAndNoKeepsThePuzzle) {
+    ASSERT_TRUE(openPuzzleAtStart(*cells, hwndClient, Write("cat.gdr", {})));
+    cells->puzzle->SetColour(1, 1, 7);
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_NO);
+
+    openPuzzle(*cells, hwndClient, lfGrid);
+
+    EXPECT_EQ(FileDialogsShown(), 0u);
+    ASSERT_EQ(pmtest::ShownModals().size(), 1u);
+    EXPECT_EQ(pmtest::ShownModals()[0].text, "Discard the changes?");
+    EXPECT_EQ(pmtest::ShownModals()[0].caption, "Question");
+    EXPECT_EQ(pmtest::ShownModals()[0].style, 0x4014u);
+    EXPECT_EQ(pmtest::WindowText(hwndStatus), "Open a puzzle");
+    EXPECT_TRUE(cells->HasPuzzle());
+}
+
+TEST_F(FileTest, CloseAsksOnlyAboutUnsavedChanges) {
+    ASSERT_TRUE(openPuzzleAtStart(*cells, hwndClient, Write("cat.gdr", {})));
+    EXPECT_EQ(closePuzzle(*cells, hwndClient), 1);
+    EXPECT_TRUE(pmtest::ShownModals().empty());
+    EXPECT_EQ(cells->puzzleFile, "");
+
+    ASSERT_TRUE(openPuzzleAtStart(*cells, hwndClient, dir.Path("cat.gdr")));
+    cells->puzzle->SetColour(1, 1, 7);
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_NO);
+    EXPECT_EQ(closePuzzle(*cells, hwndClient), 0);
+    EXPECT_TRUE(cells->HasPuzzle());
+    EXPECT_EQ(cells->puzzleFile, dir.Path("cat.gdr"));
+
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_YES);
+    EXPECT_EQ(closePuzzle(*cells, hwndClient), 1);
+    EXPECT_FALSE(cells->HasPuzzle());
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Discard the changes?", "Discard the changes?"}));
+}
+
+TEST_F(FileTest, SaveOutsideEditModeWritesTheGameWithoutADialog) {
+    const std::string path = Write("cat.gdr", {});
+    for (USHORT command : {CMD_SAVE, CMD_SAVE_AS}) {
+        ASSERT_TRUE(openPuzzleAtStart(*cells, hwndClient, path));
+        cells->puzzle->SetColour(1, 1, 7);
+
+        savePuzzle(*cells, hwndClient, command);
+
+        EXPECT_EQ(FileDialogsShown(), 0u) << command;
+        EXPECT_EQ(pmtest::WindowText(hwndStatus), "Saved.") << command;
+        EXPECT_EQ(cells->puzzle->isModified, 0) << command;
+        TCrossword game;
+        ASSERT_TRUE(game.LoadFile(path, lfResult)) << command;
+        EXPECT_EQ(game.GetColour(1, 1), 7) << command;
+        ASSERT_EQ(closePuzzle(*cells, hwndClient), 1);
+    }
+}
+
+TEST_F(FileTest, SaveAsAddsTheExtensionOnlyToANameWithout) {
+    struct Case {
+        const char* typed;
+        const char* file;
+    } cases[] = {{"cat", "cat.gdr"}, {"cat.txt", "cat.txt"}, {"dog.gdr", "dog.gdr"}};
+    for (const Case& c : cases) {
+        NewPuzzle();
+        pmtest::AnswerFileDialog(dir.Path(c.typed));
+
+        savePuzzle(*cells, hwndClient, CMD_SAVE);
+
+        EXPECT_EQ(cells->puzzleFile, dir.Path(c.file)) << c.typed;
+        EXPECT_EQ(settings.savePath, dir.Root() + "/") << c.typed;
+        TCrossword written;
+        EXPECT_TRUE(written.LoadFile(dir.Path(c.file), lfGrid)) << c.typed;
+        EXPECT_EQ(pmtest::WindowText(hwndFrame), "Gridora " + dir.Path(c.file) + ": (5x4x2)") << c.typed;
+        cells->puzzle->Clear();
+        cells->puzzleFile.clear();
+    }
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(FileTest, SaveAsAsksAboutTheNameTheFileGetsAndNoLeavesEverything) {
+    const std::string old = dir.Write("cat.gdr", "[Old]\nkept=1\n");
+    settings.savePath = dir.Root() + "/";
+    NewPuzzle();
+    pmtest::AnswerFileDialog(dir.Path("cat"));
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_NO);
+
+    savePuzzle(*cells, hwndClient, CMD_SAVE_AS);
+
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Replace the file?"});
+    EXPECT_EQ(pmtest::ShownModals().back().style, 0x4014u);
+    EXPECT_EQ(TempDir::Read(old), "[Old]\nkept=1\n");
+    EXPECT_EQ(cells->puzzleFile, "");
+    EXPECT_EQ(settings.savePath, dir.Root() + "/");
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST_F(FileTest, SaveAsYesReplacesTheFileInsteadOfMergingIntoIt) {
+    const std::string old = dir.Write("cat.gdr", "[Old]\nkept=1\n");
+    NewPuzzle();
+    pmtest::AnswerFileDialog(dir.Path("cat"));
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_YES);
+
+    savePuzzle(*cells, hwndClient, CMD_SAVE_AS);
+
+    EXPECT_EQ(cells->puzzleFile, old);
+    EXPECT_EQ(Saved("cat.gdr").find("[Old]"), std::string::npos);
+    TCrossword written;
+    EXPECT_TRUE(written.LoadFile(old, lfGrid));
+    EXPECT_EQ(dir.EntryCount(), 1u);
+    EXPECT_EQ(pmtest::WindowText(hwndStatus), "Saved.");
+}
+
+// Every write into the test's directory fails while one of these holds: the directory is
+// read-only (which does not stop the superuser), or the process may not grow a file.
+class FailingWrites {
+public:
+    enum Kind { readOnlyDirectory, fileSizeLimit };
+    static constexpr Kind kinds[] = {readOnlyDirectory, fileSizeLimit};
+    static bool Possible(Kind kind) { return kind != readOnlyDirectory || ::geteuid() != 0; }
+
+    FailingWrites(Kind kind, const std::string& directory) : kind(kind), directory(directory) {
+        if (kind == readOnlyDirectory) {
+            ::chmod(directory.c_str(), 0500);
+        } else {
+            oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+            rlimit limit = oldLimit;
+            limit.rlim_cur = 16;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+    ~FailingWrites() {
+        if (kind == readOnlyDirectory) {
+            ::chmod(directory.c_str(), 0700);
+        } else {
+            ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+    }
+
+private:
+    Kind kind;
+    std::string directory;
+    rlimit oldLimit{};
+    void (*oldHandler)(int) = nullptr;
+};
+
+TEST_F(FileTest, FailedSaveReportsAndLosesNothing) {
+    const std::string path = Write("cat.gdr", {});
+    const std::string before = TempDir::Read(path);
+    for (FailingWrites::Kind kind : FailingWrites::kinds) {
+        if (!FailingWrites::Possible(kind)) continue;
+        pmtest::ResetModals();
+        ASSERT_TRUE(openPuzzleAtStart(*cells, hwndClient, path));
+        cells->puzzle->SetColour(1, 1, 7);
+        pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+        {
+            FailingWrites failing(kind, dir.Root());
+            savePuzzle(*cells, hwndClient, CMD_SAVE);
+        }
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Saving failed."}) << kind;
+        EXPECT_EQ(pmtest::WindowText(hwndStatus), "Saving failed.") << kind;
+        EXPECT_EQ(TempDir::Read(path), before) << kind;
+        EXPECT_EQ(cells->puzzle->isModified, 1) << kind;
+        EXPECT_EQ(cells->puzzleFile, path) << kind;
+        EXPECT_EQ(dir.EntryCount(), 1u) << kind;
+        pmtest::Answer(pmtest::Modal::MessageBox, MBID_YES);
+        ASSERT_EQ(closePuzzle(*cells, hwndClient), 1);
+    }
+}
+
+TEST_F(FileTest, FailedReplacingSaveKeepsTheOldFileAndTheChanges) {
+    const std::string old = dir.Write("cat.gdr", "[Old]\nkept=1\n");
+    for (FailingWrites::Kind kind : FailingWrites::kinds) {
+        if (!FailingWrites::Possible(kind)) continue;
+        pmtest::ResetModals();
+        NewPuzzle();
+        cells->puzzle->SetColour(1, 1, 7);
+        pmtest::AnswerFileDialog(old);
+        pmtest::Answer(pmtest::Modal::MessageBox, MBID_YES);
+        pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+        {
+            FailingWrites failing(kind, dir.Root());
+            savePuzzle(*cells, hwndClient, CMD_SAVE_AS);
+        }
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Replace the file?", "Saving failed."})) << kind;
+        EXPECT_EQ(TempDir::Read(old), "[Old]\nkept=1\n") << kind;
+        EXPECT_EQ(cells->puzzle->isModified, 1) << kind;
+        EXPECT_EQ(dir.EntryCount(), 1u) << kind;
+        cells->puzzle->Clear();
+        cells->puzzleFile.clear();
+    }
+}
+
+TEST_F(FileTest, AReadOnlyFileIsNotReplaced) {
+    const std::string old = dir.Write("cat.gdr", "[Old]\nkept=1\n");
+    ASSERT_EQ(::chmod(old.c_str(), 0444), 0);
+    NewPuzzle();
+    pmtest::AnswerFileDialog(old);
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_YES);
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+
+    savePuzzle(*cells, hwndClient, CMD_SAVE_AS);
+
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Replace the file?", "Delete failed (5)."}));
+    EXPECT_EQ(TempDir::Read(old), "[Old]\nkept=1\n");
+    EXPECT_EQ(cells->puzzleFile, "");
+}
+
+TEST_F(FileTest, SaveWithoutAPuzzleDoesNothing) {
+    savePuzzle(*cells, hwndClient, CMD_SAVE_AS);
+    EXPECT_TRUE(pmtest::ShownModals().empty());
+    EXPECT_EQ(dir.EntryCount(), 0u);
+}
+
+}  // namespace
