@@ -14,9 +14,25 @@
 #include "pm/win/pmdlgtest.h"
 #include "pm/win/pmstddlg.h"
 #include "shell/file_commands.h"
+#include "shell/file_paths.h"
 #include "tests/shell/flows_fixture.h"
 
 namespace {
+
+TEST(FileNames, DirectoryAndExtensionComeFromTheLastSeparator) {
+    struct Case {
+        const char* path;
+        const char* directory;
+        bool extension;
+    } cases[] = {
+        {"/p/cat.gdr", "/p/", true},    {"/p.q/cat", "/p.q/", false}, {"C:\\P\\CAT.GDR", "C:\\P\\", true},
+        {"cat", "", false},             {"/p/cat.", "/p/", true},     {"/p/", "/p/", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(directoryPart(c.path), c.directory) << c.path;
+        EXPECT_EQ(hasExtension(c.path), c.extension) << c.path;
+    }
+}
 
 class FileTest : public FlowsTest {
 protected:
