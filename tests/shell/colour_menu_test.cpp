@@ -2,6 +2,8 @@
 // the menu item states as a puzzle is opened, played and closed.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "shell/colour_menu.h"
 #include "shell/file_commands.h"
 #include "shell/menu_states.h"
@@ -132,6 +134,12 @@ TEST_F(MenuTest, TitleFollowsOpenAndClose) {
 
 TEST_F(MenuTest, ItemStatesThroughAGame) {
     setStartMenuStates(hwndMenu, false);
+    for (const auto& [cascade, first] : {std::pair<USHORT, USHORT>{MI_NEW_CASCADE, CMD_NEW}, {MI_OPEN_CASCADE, CMD_OPEN}}) {
+        MENUITEM item{};
+        WinSendMsg(hwndMenu, MM_QUERYITEM, MPFROM2SHORT(cascade, TRUE), MPFROMP(&item));
+        EXPECT_TRUE(WinQueryWindowULong(item.hwndSubMenu, QWL_STYLE) & MS_CONDITIONALCASCADE) << cascade;
+        EXPECT_EQ(SHORT1FROMMR(WinSendMsg(item.hwndSubMenu, MM_QUERYDEFAULTITEMID, nullptr, nullptr)), first) << cascade;
+    }
     EXPECT_FALSE(Enabled(CMD_NEW_COPY));
     EXPECT_FALSE(Enabled(CMD_UNDO));
     EXPECT_FALSE(Enabled(MI_CHECKPOINTS));
