@@ -2,6 +2,7 @@
 #include "shell/program_state.h"
 
 #include "shell/settings.h"
+#include "view/cells_window.h"
 
 HAB hab = 0;
 HWND hwndFrame = 0;
@@ -17,6 +18,7 @@ PFNWP oldFrameProc = nullptr;
 HBITMAP swatchBitmaps[kPaletteSize] = {};
 TIvxArray<std::string>* colourNames = nullptr;
 
+TCellsWnd cellsWnd;
 SettingsRecord settings;
 GlobalValues gv;
 

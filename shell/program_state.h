@@ -9,6 +9,8 @@
 #include "pm/win/pmwin.h"
 #include "shell/ids.h"
 
+class TCellsWnd;
+
 struct GlobalValues {
     std::string homeDir;      // the program's directory with its trailing "/", or empty
     std::string languageDir;  // holds <language>.lng and <language>.html, trailing "/"
@@ -29,6 +31,7 @@ extern LONG cxVScroll;    // width of a vertical scroll bar
 extern PFNWP oldFrameProc;
 extern HBITMAP swatchBitmaps[kPaletteSize];     // 0 where a swatch failed to load
 extern TIvxArray<std::string>* colourNames;     // palette names 0 to 15, while the window lives
+extern TCellsWnd cellsWnd;  // the one grid view object (view/cells_window.h)
 extern GlobalValues gv;
 
 // The palette name of index k, "#k" when it is unknown.

@@ -1,0 +1,17 @@
+// The language module: the resource file language/<language>.lng of the chosen language.
+// Apart from the window headers, because the base services and the file dialog's record each
+// declare a path limit of their own.
+#pragma once
+
+#include <string>
+
+#include "pm/pmdef.h"
+
+// A language is a plain file name: empty, "..", or anything with a "/" would let the setting
+// load a file from elsewhere, so it is refused as a module that cannot be loaded.
+bool isLanguageName(const std::string& language);
+
+// Loads directory + language + ".lng"; NO_ERROR, or the loader's return code
+// (ERROR_INVALID_NAME for a refused name).
+APIRET loadLanguageModule(const std::string& directory, const std::string& language, HMODULE& hmod);
+void freeLanguageModule(HMODULE hmod);

@@ -1,0 +1,31 @@
+// The entry point of gridora: start-up, the message loop, shutdown.
+#include <cstdio>
+
+#include "shell/command_line.h"
+#include "shell/file_commands.h"
+#include "shell/program_directory.h"
+#include "shell/program_state.h"
+#include "shell/startup.h"
+
+int main(int argc, char* argv[]) {
+    const TCommandLine line = parseCommandLine(argc, argv);
+    switch (line.action) {
+        case TCommandLine::clHelp:
+            std::printf("%s\n", usageLine().c_str());
+            return 0;
+        case TCommandLine::clVersion:
+            std::printf("%s\n", versionLine().c_str());
+            return 0;
+        case TCommandLine::clWrong:
+            std::fprintf(stderr, "gridora: cannot use \"%s\". %s\n", line.wrong.c_str(), usageLine().c_str());
+            return 2;
+        case TCommandLine::clRun:
+            break;
+    }
+    if (startUp(runningProgramPath(argv[0])) != 0) return 1;
+    if (!line.file.empty()) openPuzzleAtStart(cellsWnd, hwndClient, line.file);
+    QMSG qmsg;
+    while (WinGetMsg(hab, &qmsg, 0, 0, 0)) WinDispatchMsg(hab, &qmsg);
+    shutDown();
+    return 0;
+}

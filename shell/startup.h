@@ -1,0 +1,13 @@
+// Start-up and shutdown of the desktop program; the message loop between them is the entry
+// point's (main.cpp).
+#pragma once
+
+#include <string>
+
+// Steps 1 to 16 of bringing the program up for the program at programPath (its directory
+// holds, or leads to, the language folder and the settings). 0 when the main window is up;
+// otherwise the exit code, 1, after the failure was reported and what was made was released.
+int startUp(const std::string& programPath);
+// After the message loop: the help instance, the frame with everything in it, the queue and
+// the anchor block.
+void shutDown();

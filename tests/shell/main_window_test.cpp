@@ -1,0 +1,185 @@
+// The main window: the frame's layout of tool bar and status line, the preview kept above it,
+// the hover cleared at the frame, and the commands that belong to the shell.
+#include <gtest/gtest.h>
+
+#include "shell/messages.h"
+#include "tests/shell/program_fixture.h"
+#include "tests/support/message_log.h"
+#include "view/preview.h"
+
+namespace {
+
+class MainWindowTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        Start();
+    }
+    static SWP Pos(HWND hwnd) {
+        SWP swp{};
+        WinQueryWindowPos(hwnd, &swp);
+        return swp;
+    }
+};
+
+TEST_F(MainWindowTest, ToolbarUnderTheMenuBarStatusLineAtTheBottom) {
+    for (const SIZEL size : {SIZEL{500, 300}, SIZEL{800, 600}, SIZEL{320, 240}}) {
+        WinSetWindowPos(hwndFrame, 0, 0, 0, size.cx, size.cy, SWP_SIZE);
+        pmtest::Pump();
+        const SWP menu = Pos(hwndMenu), bar = Pos(hwndToolbar), status = Pos(hwndStatus), client = Pos(hwndClient);
+        const SWP hscroll = Pos(WinWindowFromID(hwndFrame, FID_HORZSCROLL));
+        EXPECT_EQ(bar.x, menu.x);
+        EXPECT_EQ(bar.y + bar.cy, menu.y) << "directly below the menu bar";
+        EXPECT_GT(bar.cy, 0);
+        EXPECT_EQ(client.y + client.cy, bar.y) << "the client ends at the tool bar";
+        EXPECT_EQ(status.cy, menu.cy);
+        EXPECT_EQ(status.cx, menu.cx - cxVScroll);
+        EXPECT_EQ(status.x, client.x);
+        EXPECT_EQ(status.y + status.cy, client.y) << "the status line under the client";
+        EXPECT_EQ(status.y, hscroll.y + hscroll.cy) << "above the horizontal scroll bar";
+        EXPECT_EQ(cellsWnd.clientRect.xRight, client.cx);
+        EXPECT_EQ(cellsWnd.clientRect.yTop, client.cy);
+    }
+}
+
+TEST_F(MainWindowTest, FrameCountsTwoControlsMore) {
+    const USHORT withOurs = SHORT1FROMMR(WinSendMsg(hwndFrame, WM_QUERYFRAMECTLCOUNT, MPVOID, MPVOID));
+    const USHORT own = SHORT1FROMMR(oldFrameProc(hwndFrame, WM_QUERYFRAMECTLCOUNT, MPVOID, MPVOID));
+    EXPECT_EQ(withOurs, own + 2);
+}
+
+TEST_F(MainWindowTest, HoverClearedWhenThePointerLeavesOverTheFrame) {
+    OpenPicture({"#..", ".#.", "..#"});
+    const POINTL corner = cellsWnd.CellToWindow(Grid(1, 1));
+    const ULONG before = pmtest::Pixel(hwndClient, corner.x, corner.y + 2);
+    Mouse(WM_MOUSEMOVE, Grid(1, 1));
+    EXPECT_EQ(cellsWnd.hoverKind, akGrid);
+    EXPECT_EQ(cellsWnd.hoverCell, Grid(1, 1));
+    EXPECT_EQ(pmtest::Pixel(hwndClient, corner.x, corner.y + 2), 0xFF0000u) << "the red outline";
+    // The status line passes the pointer on to the frame, outside the client.
+    pmtest::Mouse(hwndStatus, WM_MOUSEMOVE, 3, 3);
+    pmtest::Pump();
+    EXPECT_EQ(cellsWnd.hoverKind, akNone);
+    EXPECT_EQ(cellsWnd.hoverCell, TCellPos(-1, -1));
+    EXPECT_EQ(cellsWnd.hoverOrigin.x, -1);
+    EXPECT_EQ(pmtest::Pixel(hwndClient, corner.x, corner.y + 2), before) << "the outline is gone";
+}
+
+TEST_F(MainWindowTest, PreviewStaysJustAboveTheMainWindow) {
+    SWP swp{};
+    swp.fl = SWP_ZORDER;
+    swp.hwndInsertBehind = HWND_TOP;
+    swp.hwnd = hwndFrame;
+    WinSendMsg(hwndFrame, WM_ADJUSTWINDOWPOS, MPFROMP(&swp), MPVOID);
+    EXPECT_EQ(swp.hwndInsertBehind, HWND_TOP) << "no preview: nothing to do";
+
+    Command(CMD_PREVIEW);
+    ASSERT_NE(hwndPreview, 0u);
+    WinSendMsg(hwndFrame, WM_ADJUSTWINDOWPOS, MPFROMP(&swp), MPVOID);
+    EXPECT_EQ(swp.hwndInsertBehind, hwndPreview) << "the frame goes behind the preview";
+
+    SWP move{};
+    move.fl = SWP_MOVE;
+    move.hwndInsertBehind = HWND_TOP;
+    WinSendMsg(hwndFrame, WM_ADJUSTWINDOWPOS, MPFROMP(&move), MPVOID);
+    EXPECT_EQ(move.hwndInsertBehind, HWND_TOP) << "a move without a new z-order place";
+
+    WinShowWindow(hwndPreview, FALSE);
+    swp.hwndInsertBehind = HWND_TOP;
+    WinSendMsg(hwndFrame, WM_ADJUSTWINDOWPOS, MPFROMP(&swp), MPVOID);
+    EXPECT_EQ(swp.hwndInsertBehind, HWND_TOP) << "a hidden preview stays where it is";
+}
+
+TEST_F(MainWindowTest, PreviewCommandCreatesThenBringsBackAndRefreshes) {
+    Command(CMD_PREVIEW);
+    const HWND preview = hwndPreview;
+    ASSERT_NE(preview, 0u);
+    const HWND previewClient = WinWindowFromID(preview, FID_CLIENT);
+    WinSetWindowPos(preview, 0, 0, 0, 0, 0, SWP_MINIMIZE);
+    MessageLog log;
+    Command(CMD_PREVIEW);
+    EXPECT_EQ(hwndPreview, preview) << "no second preview";
+    EXPECT_TRUE(WinIsWindowVisible(preview));
+    const auto refresh = [](const RecordedMessage& m) {
+        return m.msg == WM_COMMAND && SHORT1FROMMP(m.mp1) == CMD_PREVIEW_REFRESH;
+    };
+    bool posted407 = false, reached = false;
+    for (const RecordedMessage& m : log.Of(preview)) posted407 |= refresh(m) && m.kind == posted;
+    for (const RecordedMessage& m : log.Of(previewClient)) reached |= refresh(m);
+    EXPECT_TRUE(posted407) << "command 407 posted to the preview";
+    EXPECT_TRUE(reached) << "and passed on to its client";
+    // The close of the main window takes the preview with it.
+    WinSendMsg(hwndClient, WM_CLOSE, MPVOID, MPVOID);
+    EXPECT_FALSE(WinIsWindow(hab, preview));
+    EXPECT_EQ(hwndPreview, 0u);
+    shutDown();
+}
+
+TEST_F(MainWindowTest, AboutDialog) {
+    pmtest::Answer(pmtest::Modal::Dialog, DID_OK);
+    Command(CMD_ABOUT);
+    const auto dialogs = Shown(pmtest::Modal::Dialog);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].id, DLG_ABOUT);
+}
+
+TEST_F(MainWindowTest, DebugLineTogglesAndEmptiesTheStatusLine) {
+    OpenPicture({"#.", ".#"});
+    WinSetWindowText(hwndStatus, "something");
+    Command(CMD_DEBUG_LINE);
+    EXPECT_EQ(gv.debugInfo, 1);
+    EXPECT_EQ(pmtest::WindowText(hwndStatus), "");
+    Mouse(WM_MOUSEMOVE, Grid(1, 0));
+    const POINTL point = Inside(Grid(1, 0).row, Grid(1, 0).col);
+    const POINTL corner = cellsWnd.CellToWindow(Grid(1, 0));
+    char expected[200];
+    std::snprintf(expected, sizeof expected,
+                  "client=(%d, %d), mouse=(%d, %d), cell=(%d, %d), pos=(%d, %d), cellSize=%d",
+                  static_cast<int>(cellsWnd.clientRect.xRight), static_cast<int>(cellsWnd.clientRect.yTop),
+                  static_cast<int>(point.x), static_cast<int>(point.y), Grid(1, 0).row, Grid(1, 0).col,
+                  static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(cellsWnd.cellPixels));
+    EXPECT_EQ(pmtest::WindowText(hwndStatus), expected);
+    Command(CMD_DEBUG_LINE);
+    EXPECT_EQ(gv.debugInfo, 0);
+    EXPECT_EQ(pmtest::WindowText(hwndStatus), "");
+    Mouse(WM_MOUSEMOVE, Grid(0, 1));
+    EXPECT_EQ(pmtest::WindowText(hwndStatus), "") << "no debug text once it is off";
+}
+
+TEST_F(MainWindowTest, SolvedNoticeOnTheCompletionMessage) {
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    WinPostMsg(hwndClient, WM_PUZZLE_NOTICE, MPVOID, MPVOID);
+    pmtest::Pump();
+    const auto boxes = Shown(pmtest::Modal::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, Text(IDS_SOLVED_CAPTION));
+    EXPECT_EQ(boxes[0].text, Text(IDS_SOLVED_TEXT));
+    EXPECT_EQ(boxes[0].style, 0x4000u) << "no icon";
+}
+
+TEST_F(MainWindowTest, FontCommandLaysThePuzzleOutAgain) {
+    OpenPicture({"#.#.#.#.#.", ".#.#.#.#.#"});
+    const LONG before = cellsWnd.cellPixels;
+    pmtest::AnswerFontDialog({"Sans", MAKEFIXED(30, 0), 0});
+    Command(CMD_FONT);
+    EXPECT_GT(cellsWnd.cellPixels, before);
+    EXPECT_EQ(settings.fontSize, MAKEFIXED(30, 0));
+    EXPECT_EQ(cellsWnd.scrollCol, 0);
+    EXPECT_EQ(cellsWnd.scrollRow, 0);
+
+    pmtest::Answer(pmtest::Modal::FontDialog, DID_CANCEL);
+    const LONG chosen = cellsWnd.cellPixels;
+    Command(CMD_FONT);
+    EXPECT_EQ(cellsWnd.cellPixels, chosen);
+}
+
+TEST_F(MainWindowTest, CommandsWithoutAPuzzleDoNothing) {
+    for (USHORT id : {CMD_UNDO, CMD_SET_CHECKPOINT, CMD_EDIT_MODE, CMD_COLOUR_POPUP, USHORT(212), USHORT(231),
+                      USHORT(999)})
+        Command(id);
+    EXPECT_FALSE(cellsWnd.HasPuzzle());
+    EXPECT_TRUE(pmtest::ShownModals().empty());
+    EXPECT_EQ(cellsWnd.editMode, 0);
+}
+
+}  // namespace

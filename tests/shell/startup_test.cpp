@@ -1,0 +1,259 @@
+// Start-up and shutdown of the program: what a normal start builds, every failure row that a
+// test can bring about, and the close of the main window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "shell/messages.h"
+#include "shell/program_directory.h"
+#include "tests/shell/program_fixture.h"
+
+namespace {
+
+using StartupTest = ProgramTest;
+
+// The English module with the lines matching pattern taken out.
+void WriteModuleWithout(const std::string& path, const std::regex& pattern) {
+    std::ifstream in(EnglishModule());
+    std::ofstream out(path);
+    for (std::string line; std::getline(in, line);)
+        if (!std::regex_search(line, pattern)) out << line << "\n";
+}
+
+TEST(ProgramDirectory, HomeDirIsThePathUpToItsLastSeparator) {
+    EXPECT_EQ(homeDirOf("/usr/local/bin/gridora"), "/usr/local/bin/");
+    EXPECT_EQ(homeDirOf("bin/gridora"), "bin/");
+    EXPECT_EQ(homeDirOf("gridora"), "") << "files are then looked up in the current directory";
+    EXPECT_EQ(homeDirOf("/gridora"), "/");
+}
+
+TEST_F(StartupTest, BuildsTheMainWindow) {
+    WriteSettings("x=12\r\ny=34\r\ncx=520\r\ncy=330\r\ndisableHelp=1\r\n");
+    Start();
+    EXPECT_TRUE(Shown(pmtest::Modal::MessageBox).empty());
+    EXPECT_EQ(WinQueryWindowUShort(hwndFrame, QWS_ID), WID_MAIN_FRAME);
+    EXPECT_EQ(pmtest::WindowText(hwndFrame), "Gridora");
+    EXPECT_EQ(WinQueryWindow(hwndClient, QW_PARENT), hwndFrame);
+    SWP swp{};
+    WinQueryWindowPos(hwndFrame, &swp);
+    EXPECT_EQ(swp.x, 12);
+    EXPECT_EQ(swp.y, 34);
+    EXPECT_EQ(swp.cx, 520);
+    EXPECT_EQ(swp.cy, 330);
+    EXPECT_TRUE(WinIsWindowVisible(hwndFrame));
+
+    EXPECT_EQ(WinWindowFromID(hwndFrame, WID_STATUS_LINE), hwndStatus);
+    EXPECT_EQ(WinQueryWindowULong(hwndStatus, QWL_STYLE) & 0x80000401u, 0x80000401u);
+    LONG background = 0;
+    WinQueryPresParam(hwndStatus, PP_BACKGROUNDCOLORINDEX, sizeof background, &background);
+    EXPECT_EQ(background, SYSCLR_DIALOGBACKGROUND);
+    EXPECT_NE(WinSendMsg(hwndFrame, WM_QUERYICON, MPVOID, MPVOID), nullptr) << "icon 49";
+
+    EXPECT_EQ(pmtest::MenuItemIds(hwndToolbar), (std::vector<USHORT>{102, 105, 107, 65535, 121, 131, 140, 250}));
+    EXPECT_EQ(WinQueryWindow(hwndMenu, QW_OWNER), hwndFrame);
+    for (USHORT id : {CMD_NEW_COPY, CMD_UNDO, MI_CHECKPOINTS})
+        EXPECT_TRUE(pmtest::MenuItemAttributes(hwndMenu, id) & MIA_DISABLED) << id;
+    EXPECT_NE(WinQueryAccelTable(hab, hwndFrame), 0u);
+    ASSERT_NE(colourNames, nullptr);
+    EXPECT_EQ(colourNames->Count(), 16);
+    EXPECT_EQ(colourName(5), "Cyan");
+    for (HBITMAP swatch : swatchBitmaps) EXPECT_NE(swatch, 0u);
+    EXPECT_NE(cxVScroll, 0);
+}
+
+// Step 5 before any language text exists: the program's own string, the loader's code, exit 1.
+TEST_F(StartupTest, LanguageModuleThatCannotBeLoaded) {
+    std::filesystem::create_directory(dir.Path("language/broken.lng"));
+    dir.Write("language/garbage.lng", "this is no resource file\n");
+    struct Case {
+        std::string language;
+        std::string text;
+    } const cases[] = {
+        {"klingon", "Could not load resouce dll: rc = 2"},
+        {"garbage", "Could not load resouce dll: rc = 11"},
+        {"broken", "Could not load resouce dll: rc = 5"},
+        // Names that would reach a file outside the language folder are refused, not opened.
+        {"../language/english", "Could not load resouce dll: rc = 123"},
+        {"sub/english", "Could not load resouce dll: rc = 123"},
+        {"..", "Could not load resouce dll: rc = 123"},
+        {"", "Could not load resouce dll: rc = 123"},
+    };
+    for (const Case& c : cases) {
+        pmtest::ResetModals();
+        WriteSettings("language=" + c.language + "\r\ndisableHelp=1\r\n");
+        pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+        EXPECT_EQ(startUp(ProgramPath()), 1) << c.language;
+        const auto boxes = Shown(pmtest::Modal::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u) << c.language;
+        EXPECT_EQ(boxes[0].text, c.text);
+        EXPECT_EQ(boxes[0].caption, "Error");
+        EXPECT_EQ(boxes[0].style, kErrorStyle);
+        EXPECT_EQ(hwndFrame, 0u);
+        EXPECT_EQ(hmodLang, 0u);
+    }
+}
+
+TEST_F(StartupTest, ProgramPathWithoutDirectoryLooksInTheCurrentOne) {
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Root());
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    WriteSettings("language=klingon\r\n");
+    EXPECT_EQ(startUp("gridora"), 1);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(gv.homeDir, "");
+    EXPECT_EQ(gv.languageDir, "language/");
+    EXPECT_EQ(settings.language, "klingon") << "the settings file of the current directory was read";
+}
+
+TEST_F(StartupTest, FewerThanSixteenColourNames) {
+    WriteModuleWithout(dir.Path("language/short.lng"), std::regex("^\\s+(5|12)\\s+\""));
+    WriteSettings("language=short\r\ndisableHelp=1\r\n");
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    Start();
+    const auto boxes = Shown(pmtest::Modal::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u) << "message 108 once";
+    EXPECT_EQ(boxes[0].text, Text(IDS_NO_COLOUR_NAMES));
+    EXPECT_EQ(colourNames->Count(), 16) << "every palette entry keeps a name";
+    EXPECT_EQ(colourName(5), "#5");
+    EXPECT_EQ(colourName(12), "#12");
+    EXPECT_EQ(colourName(6), "Yellow");
+}
+
+TEST_F(StartupTest, MenuBarMissingStartsWithoutIt) {
+    // The whole block of menu 50, to its own END.
+    std::ifstream in(EnglishModule());
+    std::ofstream out(dir.Path("language/nomenu.lng"));
+    bool skipping = false;
+    int depth = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("MENU 50 ", 0) == 0) skipping = true;
+        if (skipping) {
+            if (std::regex_search(line, std::regex("^\\s*(MENU|SUBMENU)\\b"))) ++depth;
+            if (std::regex_search(line, std::regex("^\\s*END\\s*$")) && --depth == 0) skipping = false;
+            continue;
+        }
+        out << line << "\n";
+    }
+    out.close();
+    WriteSettings("language=nomenu\r\ndisableHelp=1\r\n");
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    Start();
+    const auto boxes = Shown(pmtest::Modal::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("The menu bar could not be loaded", 0), 0u) << boxes[0].text;
+    EXPECT_EQ(hwndMenu, 0u);
+    EXPECT_NE(hwndFrame, 0u);
+}
+
+TEST_F(StartupTest, HelpDisabled) {
+    dir.Write("language/english.html", "<p>help</p>");
+    Start();
+    EXPECT_EQ(hwndHelp, 0u);
+    EXPECT_TRUE(pmtest::MenuItemAttributes(hwndMenu, CMD_HELP) & MIA_DISABLED);
+    EXPECT_TRUE(Shown(pmtest::Modal::MessageBox).empty()) << "neither 109 nor 110";
+    Command(CMD_HELP);
+}
+
+TEST_F(StartupTest, HelpWithItsFile) {
+    dir.Write("language/english.html", "<p>help</p>");
+    WriteSettings("disableHelp=0\r\n");
+    Start();
+    EXPECT_TRUE(Shown(pmtest::Modal::MessageBox).empty());
+    ASSERT_NE(hwndHelp, 0u);
+    EXPECT_EQ(WinQueryHelpInstance(hwndClient), hwndHelp);
+    EXPECT_FALSE(pmtest::MenuItemAttributes(hwndMenu, CMD_HELP) & MIA_DISABLED);
+    Command(CMD_HELP);
+    const pmtest::HelpWindow help = pmtest::HelpWindowOf(hwndHelp);
+    EXPECT_TRUE(help.shown);
+    EXPECT_EQ(help.file, dir.Path("language/english.html"));
+    EXPECT_EQ(help.title, "Gridora");
+}
+
+// The creation fails, and so does the association that follows it whatever the outcome.
+TEST_F(StartupTest, HelpFileMissing) {
+    WriteSettings("disableHelp=0\r\n");
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    Start();
+    const auto boxes = Shown(pmtest::Modal::MessageBox);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, Text(IDS_NO_HELP));
+    EXPECT_EQ(boxes[1].text, Text(IDS_NO_HELP_ASSOCIATION));
+    EXPECT_EQ(hwndHelp, 0u);
+}
+
+// The settings file cannot be read: its error box, then a start with the defaults.
+TEST_F(StartupTest, UnreadableSettingsFileStillStarts) {
+    std::filesystem::remove(dir.Path("gridora.ini"));
+    std::filesystem::create_directory(dir.Path("gridora.ini"));
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);  // the help file is missing as well
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    Start();
+    EXPECT_NE(hwndFrame, 0u);
+    EXPECT_EQ(settings.language, "english");
+    EXPECT_EQ(Shown(pmtest::Modal::MessageBox).front().text.rfind("DosOpen() error", 0), 0u);
+    // The close cannot write the settings either; it says so and closes all the same.
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    WinSendMsg(hwndClient, WM_CLOSE, MPVOID, MPVOID);
+    EXPECT_TRUE(pmtest::Pump()) << "the message loop ends";
+    shutDown();
+}
+
+TEST_F(StartupTest, CloseWritesTheSettingsAndReleasesTheLanguage) {
+    Start();
+    WinSetWindowPos(hwndFrame, 0, 40, 50, 610, 420, SWP_MOVE | SWP_SIZE);
+    settings.signSize = 7;
+    WinSendMsg(hwndClient, WM_CLOSE, MPVOID, MPVOID);
+    EXPECT_EQ(hmodLang, 0u);
+    EXPECT_EQ(colourNames, nullptr);
+    for (HBITMAP swatch : swatchBitmaps) EXPECT_EQ(swatch, 0u);
+    EXPECT_NE(hwndFrame, 0u) << "the frame lives until the loop has ended";
+    EXPECT_TRUE(pmtest::Pump()) << "WM_QUIT ends the message loop";
+    shutDown();
+    EXPECT_EQ(hwndFrame, 0u);
+    const std::string ini = TempDir::Read(dir.Path("gridora.ini"));
+    for (const char* line : {"x=40\r\n", "y=50\r\n", "cx=610\r\n", "cy=420\r\n", "signSize=7\r\n", "disableHelp=1\r\n"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line << " in\n" << ini;
+}
+
+TEST_F(StartupTest, ExitCommandClosesThroughTheClient) {
+    Start();
+    Command(CMD_EXIT);
+    EXPECT_EQ(hmodLang, 0u) << "command 110 posted WM_CLOSE to the client";
+    shutDown();
+}
+
+// The player keeps the puzzle: nothing of the close happens.
+TEST_F(StartupTest, RefusalAtTheCloseQuestionKeepsEverything) {
+    Start();
+    OpenPicture({"#.", ".#"});
+    Click(Grid(0, 0));
+    ASSERT_EQ(cellsWnd.puzzle->isModified, 1);
+    const std::string iniBefore = TempDir::Read(dir.Path("gridora.ini"));
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_NO);
+    WinPostMsg(hwndClient, WM_CLOSE, MPVOID, MPVOID);
+    EXPECT_FALSE(pmtest::Pump()) << "the message loop goes on";
+    const auto boxes = Shown(pmtest::Modal::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, Text(IDS_DISCARD_CHANGES));
+    EXPECT_EQ(boxes[0].caption, Text(IDS_QUESTION_CAPTION));
+    EXPECT_EQ(boxes[0].style, kQuestionStyle);
+    EXPECT_TRUE(cellsWnd.HasPuzzle());
+    EXPECT_EQ(cellsWnd.history.MoveCount(), 1);
+    EXPECT_EQ(ColourPos(Grid(0, 0)), 2);
+    EXPECT_NE(hmodLang, 0u);
+    ASSERT_NE(colourNames, nullptr);
+    EXPECT_NE(swatchBitmaps[0], 0u);
+    EXPECT_EQ(TempDir::Read(dir.Path("gridora.ini")), iniBefore) << "settings not written";
+
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_YES);
+    WinPostMsg(hwndClient, WM_CLOSE, MPVOID, MPVOID);
+    EXPECT_TRUE(pmtest::Pump());
+    EXPECT_FALSE(cellsWnd.HasPuzzle());
+    shutDown();
+}
+
+}  // namespace
