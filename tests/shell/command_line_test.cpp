@@ -1,0 +1,83 @@
+// The program's command line, and the real program started with it: one line for --help and
+// --version, a wrong line refused, and a start without a display that ends with exit code 1.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "shell/command_line.h"
+
+namespace {
+
+TCommandLine Parse(std::initializer_list<const char*> args) {
+    std::vector<const char*> argv{"gridora"};
+    argv.insert(argv.end(), args);
+    return parseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLine, Table) {
+    struct Case {
+        std::initializer_list<const char*> args;
+        TCommandLine::Action action;
+        std::string file;
+    } const cases[] = {
+        {{}, TCommandLine::clRun, ""},
+        {{"cat.gdr"}, TCommandLine::clRun, "cat.gdr"},
+        {{"--help"}, TCommandLine::clHelp, ""},
+        {{"cat.gdr", "--version"}, TCommandLine::clVersion, ""},
+        {{"-x"}, TCommandLine::clWrong, ""},
+        {{"a.gdr", "b.gdr"}, TCommandLine::clWrong, ""},
+        {{"--", "-odd.gdr"}, TCommandLine::clRun, "-odd.gdr"},
+        {{"-"}, TCommandLine::clRun, "-"},
+    };
+    for (const Case& c : cases) {
+        const TCommandLine line = Parse(c.args);
+        EXPECT_EQ(line.action, c.action) << (c.args.size() ? *c.args.begin() : "(none)");
+        EXPECT_EQ(line.file, c.file);
+    }
+}
+
+struct ProgramRun {
+    int status;
+    std::string output;
+};
+
+ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " " GRIDORA_PROGRAM " " + arguments + " 2>&1";
+    ProgramRun run{-1, ""};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(Program, HelpAndVersionAreOneLineEach) {
+    const ProgramRun help = RunProgram("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(Lines(help.output), 1) << help.output;
+    EXPECT_EQ(help.output.rfind("Usage: gridora", 0), 0u);
+    const ProgramRun version = RunProgram("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, versionLine() + "\n");
+    const ProgramRun wrong = RunProgram("--colour");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(Lines(wrong.output), 1) << wrong.output;
+}
+
+// No window system: the beep, one line saying why, exit code 1.
+TEST(Program, WithoutADisplayEndsWithExitCode1) {
+    const ProgramRun run = RunProgram("", "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.output), 1) << run.output;
+    EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+}
+
+}  // namespace
