@@ -1,26 +1,48 @@
 // Reading the desktop program's command line.
 #include "shell/command_line.h"
 
+namespace {
+
+TCommandLine Wrong(const std::string& arg) {
+    TCommandLine line;
+    line.action = TCommandLine::clWrong;
+    line.wrong = arg;
+    return line;
+}
+
+}  // namespace
+
 TCommandLine parseCommandLine(int argc, const char* const* argv) {
     TCommandLine line;
     bool optionsEnd = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (!optionsEnd && arg == "--") {
+        const bool option = !optionsEnd && arg.size() > 1 && arg[0] == '-';
+        if (option && arg == "--") {
             optionsEnd = true;
-        } else if (!optionsEnd && arg == "--help") {
-            return {TCommandLine::clHelp, "", ""};
-        } else if (!optionsEnd && arg == "--version") {
-            return {TCommandLine::clVersion, "", ""};
-        } else if ((!optionsEnd && arg.size() > 1 && arg[0] == '-') || !line.file.empty()) {
-            return {TCommandLine::clWrong, "", arg};
+        } else if (option && (arg == "--help" || arg == "--version")) {
+            TCommandLine only;
+            only.action = arg == "--help" ? TCommandLine::clHelp : TCommandLine::clVersion;
+            return only;
+        } else if (option && arg == "--check" && line.file.empty() && line.action == TCommandLine::clRun) {
+            line.action = TCommandLine::clCheck;
+        } else if (option) {
+            return Wrong(arg);
+        } else if (line.action == TCommandLine::clCheck) {
+            line.checks.push_back(arg);
+        } else if (!line.file.empty()) {
+            return Wrong(arg);
         } else {
             line.file = arg;
         }
     }
+    if (line.action == TCommandLine::clCheck && line.checks.empty()) return Wrong("--check");
     return line;
 }
 
-std::string usageLine() { return "Usage: gridora [FILE]   plays or edits the nonogram puzzle FILE (.gdr); --help, --version"; }
+std::string usageLine() {
+    return "Usage: gridora [FILE]   plays or edits the nonogram puzzle FILE (.gdr); "
+           "gridora --check FILE...   tells whether each puzzle has one solution; --help, --version";
+}
 
 std::string versionLine() { return std::string("gridora ") + GRIDORA_VERSION; }

@@ -1,12 +1,15 @@
-// The desktop program's command line: a puzzle file to open, or --help, or --version.
+// The desktop program's command line: a puzzle file to open, --check with puzzle files to
+// check without a window, --help or --version.
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct TCommandLine {
-    enum Action { clRun, clHelp, clVersion, clWrong } action = clRun;
-    std::string file;   // clRun: the puzzle to open after start-up, or empty
-    std::string wrong;  // clWrong: what was not understood
+    enum Action { clRun, clHelp, clVersion, clCheck, clWrong } action = clRun;
+    std::string file;                 // clRun: the puzzle to open after start-up, or empty
+    std::vector<std::string> checks;  // clCheck: the files, at least one
+    std::string wrong;                // clWrong: what was not understood
 };
 
 TCommandLine parseCommandLine(int argc, const char* const* argv);

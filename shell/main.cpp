@@ -1,5 +1,8 @@
-// The entry point of gridora: start-up, the message loop, shutdown.
+// The entry point of gridora: start-up, the message loop, shutdown; or a check without a window.
 #include <cstdio>
+#include <iostream>
+
+#include "core/puzzle_check.h"
 
 #include "shell/command_line.h"
 #include "shell/file_commands.h"
@@ -16,6 +19,8 @@ int main(int argc, char* argv[]) {
         case TCommandLine::clVersion:
             std::printf("%s\n", versionLine().c_str());
             return 0;
+        case TCommandLine::clCheck:
+            return CheckPuzzleFiles(line.checks, std::cout) ? 0 : 1;
         case TCommandLine::clWrong:
             std::fprintf(stderr, "gridora: cannot use \"%s\". %s\n", line.wrong.c_str(), usageLine().c_str());
             return 2;

@@ -32,12 +32,17 @@ TEST(CommandLine, Table) {
         {{"a.gdr", "b.gdr"}, TCommandLine::clWrong, ""},
         {{"--", "-odd.gdr"}, TCommandLine::clRun, "-odd.gdr"},
         {{"-"}, TCommandLine::clRun, "-"},
+        {{"--check", "a.gdr", "b.gdr"}, TCommandLine::clCheck, ""},
+        {{"--check"}, TCommandLine::clWrong, ""},
+        {{"a.gdr", "--check", "b.gdr"}, TCommandLine::clWrong, ""},
+        {{"--check", "a.gdr", "-v"}, TCommandLine::clWrong, ""},
     };
     for (const Case& c : cases) {
         const TCommandLine line = Parse(c.args);
         EXPECT_EQ(line.action, c.action) << (c.args.size() ? *c.args.begin() : "(none)");
         EXPECT_EQ(line.file, c.file);
     }
+    EXPECT_EQ(Parse({"--check", "a.gdr", "--", "-b.gdr"}).checks, (std::vector<std::string>{"a.gdr", "-b.gdr"}));
 }
 
 struct ProgramRun {
@@ -70,6 +75,15 @@ TEST(Program, HelpAndVersionAreOneLineEach) {
     const ProgramRun wrong = RunProgram("--colour");
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(Lines(wrong.output), 1) << wrong.output;
+}
+
+// Without a window: one line per file, exit code 0 only when every puzzle has one solution.
+TEST(Program, CheckPrintsOneLinePerFile) {
+    const ProgramRun run = RunProgram("--check " PUZZLES_DIR "/cat.gdr /nonexistent.gdr");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.output), 2) << run.output;
+    EXPECT_EQ(run.output.rfind(PUZZLES_DIR "/cat.gdr: ", 0), 0u) << run.output;
+    EXPECT_EQ(RunProgram("--check " PUZZLES_DIR "/cat.gdr").status, 0);
 }
 
 // No window system: the beep, one line saying why, exit code 1.

@@ -191,8 +191,11 @@ TEST_F(GameTest, ReturnToACheckpointSendsUndoPerMove) {
     Command(checkpoint);
     const USHORT undone = CMD_COLOUR_FIRST + 0;
     EXPECT_EQ(Commands(log), (std::vector<USHORT>{checkpoint, CMD_UNDO, undone, CMD_UNDO, undone, CMD_UNDO, undone}));
-    for (const RecordedMessage& m : log.Of(hwndClient))
-        if (m.msg == WM_COMMAND) EXPECT_EQ(m.kind, sent) << "every undo done before the next";
+    for (const RecordedMessage& m : log.Of(hwndClient)) {
+        if (m.msg == WM_COMMAND) {
+            EXPECT_EQ(m.kind, sent) << "every undo done before the next";
+        }
+    }
     EXPECT_EQ(cellsWnd.history.MoveCount(), 2);
     EXPECT_EQ(ColourPos(Grid(0, 1)), 2);
     EXPECT_EQ(ColourPos(Grid(0, 2)), 0);

@@ -7,35 +7,35 @@
 
 #include "conv/puzzle_writer.h"
 
-inline std::string RunsOf(const std::vector<char>& line) {
-    std::string runs;
+inline TClueLine RunsOf(const std::vector<char>& line) {
+    TClueLine runs;
     int n = 0;
     for (char cell : line) {
         if (cell == '#') {
             ++n;
         } else if (n > 0) {
-            runs += static_cast<char>(n);
+            runs += static_cast<char16_t>(n);
             n = 0;
         }
     }
-    if (n > 0) runs += static_cast<char>(n);
+    if (n > 0) runs += static_cast<char16_t>(n);
     return runs;
 }
 
 // Writes the puzzle of picture (rows of equal length) to path; answers path.
 inline std::string WritePicturePuzzle(const std::string& path, const std::vector<std::string>& picture) {
-    TEjpClues clues;
+    TPuzzleClues clues;
     clues.rowCount = static_cast<std::int16_t>(picture.size());
     clues.columnCount = static_cast<std::int16_t>(picture.front().size());
     for (const std::string& row : picture) {
-        const std::string runs = RunsOf(std::vector<char>(row.begin(), row.end()));
+        const TClueLine runs = RunsOf(std::vector<char>(row.begin(), row.end()));
         clues.rowLines.Append(runs);
         clues.longestRow = std::max<std::int16_t>(clues.longestRow, static_cast<std::int16_t>(runs.size()));
     }
     for (std::size_t c = 0; c < picture.front().size(); ++c) {
         std::vector<char> column;
         for (const std::string& row : picture) column.push_back(row[c]);
-        const std::string runs = RunsOf(column);
+        const TClueLine runs = RunsOf(column);
         clues.columnLines.Append(runs);
         clues.longestColumn = std::max<std::int16_t>(clues.longestColumn, static_cast<std::int16_t>(runs.size()));
     }
