@@ -83,10 +83,22 @@ void RemoveAbandonedOnce(const std::string& directory) {
     ::closedir(listing);
 }
 
+// The umask read where the system shows it, so that no other thread sees it changed.
 mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    std::FILE* status = std::fopen("/proc/self/status", "re");
+    unsigned mask = 0;
+    bool found = false;
+    if (status) {
+        char line[256];
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+    }
+    if (!found) {
+        mask = ::umask(0);
+        ::umask(static_cast<mode_t>(mask));
+    }
+    return 0666 & ~static_cast<mode_t>(mask);
 }
 
 // Gives the new file the target's owner, group and mode, before any content.
