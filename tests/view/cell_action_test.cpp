@@ -119,3 +119,27 @@ TEST_F(CellActionTest, ReturningToACheckpointSendsOneUndoPerMoveAndConsumesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CellActionTest, EditModeIsRefusedWhileMovesAreUnsavedAndAllowedAfterUndoingThem) {
+    const auto checked = [] { return (pmtest::MenuItemAttributes(viewHost.hwndMenu, 130) & MIA_CHECKED) != 0; };
+    cells.SetEditMode(1);
+    EXPECT_EQ(cells.editMode, 1);
+    EXPECT_TRUE(checked());
+    Paint(TCellPos(3, 4), 2);
+    cells.SetEditMode(0);
+    EXPECT_EQ(Record().errors, std::vector<ULONG>{32});
+    EXPECT_EQ(cells.editMode, 1);
+    EXPECT_TRUE(checked());
+    Command(121);
+    cells.SetEditMode(0);
+    EXPECT_EQ(cells.editMode, 0);
+    EXPECT_FALSE(checked());
+    Paint(TCellPos(3, 4), 2);
+    cells.SetEditMode(1);
+    EXPECT_EQ(cells.editMode, 0);
+    EXPECT_EQ(Record().errors, (std::vector<ULONG>{32, 32}));
+}
+
+}  // namespace

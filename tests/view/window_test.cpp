@@ -121,3 +121,34 @@ TEST_F(WindowViewTest, ClosedPuzzlePaintsAnEmptyWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+class CellSizeTest : public ViewTest {
+protected:
+    LONG CellSizeOf(std::int16_t gridRows, std::int16_t gridCols, std::int16_t cwType) {
+        BuildPuzzle(*cells.puzzle, static_cast<std::int16_t>(gridRows + 2), static_cast<std::int16_t>(gridCols + 2), 2, 2);
+        cells.puzzle->cwType = cwType;
+        cells.ComputeCellSize(client);
+        return cells.cellPixels;
+    }
+};
+
+TEST_F(CellSizeTest, TheSampleGrowsWithTheDigitsOfTheLargerGridSide) {
+    OpenWindow(200, 200);
+    const LONG one = CellSizeOf(9, 3, 0);
+    EXPECT_EQ(CellSizeOf(3, 9, 0), one);
+    const LONG two = CellSizeOf(10, 3, 0);
+    EXPECT_GT(two, one);
+    EXPECT_EQ(CellSizeOf(99, 99, 0), two);
+    EXPECT_GT(CellSizeOf(100, 5, 0), two);
+    // Lettered puzzles are sized by "WW" whatever their size.
+    const LONG letters = CellSizeOf(3, 3, 1);
+    EXPECT_EQ(CellSizeOf(120, 120, 1), letters);
+    EXPECT_GE(letters, two);
+    // A larger font gives larger cells.
+    settings.fattrs.lMaxBaselineExt = 40;
+    EXPECT_GT(CellSizeOf(9, 3, 0), one);
+}
+
+}  // namespace
