@@ -162,4 +162,14 @@ TEST(MenuKeys, AreAllRealKeys) {
     }
 }
 
+// A menu bar shows no key texts, so a command with a key sits in a submenu, where it does.
+TEST(MenuKeys, AreShownInSubmenusOnly) {
+    for (const ULONG menuId : {50u, 400u}) {
+        const pm::res::Menu* bar = pm::res::FindMenu(EnglishModule(), menuId);
+        ASSERT_NE(bar, nullptr);
+        for (const pm::res::MenuItem& item : bar->items)
+            EXPECT_EQ(KeyText(item), "") << "menu " << menuId << ", item " << item.id;
+    }
+}
+
 }  // namespace
