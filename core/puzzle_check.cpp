@@ -1,6 +1,9 @@
 // The clues alone are checked: grid cells an author painted do not count as given.
 #include "core/puzzle_check.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/solver_puzzle.h"
 
 std::string VerdictText(const TSolveReport& report) {
@@ -31,7 +34,11 @@ TSolveReport CheckPuzzle(const TCrossword& puzzle, std::string& why, std::uint64
 std::string CheckPuzzleFile(const std::string& path, bool& unique) {
     unique = false;
     TCrossword puzzle;
-    if (!puzzle.LoadFile(path, lfGrid)) return "cannot be read as a puzzle";
+    if (!puzzle.LoadFile(path, lfGrid)) {
+        std::error_code error;
+        const bool readable = std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
+        return readable ? "not a puzzle file" : "cannot be opened";
+    }
     std::string why;
     const TSolveReport report = CheckPuzzle(puzzle, why);
     if (!why.empty()) return why;

@@ -92,8 +92,9 @@ TEST(PuzzleCheck, Files) {
         {"/single.gdr", "unique (line logic)", true},
         {"/diagonal.gdr", "several solutions (4 cells differ)", false},
         {"/letters.gdr", "not a standard puzzle (kind 1)", false},
-        {"/junk.gdr", "cannot be read as a puzzle", false},
-        {"/missing/none.gdr", "cannot be read as a puzzle", false},
+        {"/junk.gdr", "not a puzzle file", false},
+        {"/missing/none.gdr", "cannot be opened", false},
+        {"", "cannot be opened", false},
     };
     for (const auto& c : cases) {
         bool unique = !c.unique;
@@ -105,7 +106,7 @@ TEST(PuzzleCheck, Files) {
     EXPECT_EQ(out.str(), dir + "/single.gdr: unique (line logic)\n");
     out.str("");
     EXPECT_FALSE(CheckPuzzleFiles({dir + "/single.gdr", dir + "/junk.gdr"}, out));
-    EXPECT_EQ(out.str(), dir + "/single.gdr: unique (line logic)\n" + dir + "/junk.gdr: cannot be read as a puzzle\n");
+    EXPECT_EQ(out.str(), dir + "/single.gdr: unique (line logic)\n" + dir + "/junk.gdr: not a puzzle file\n");
     SetErrorReporter(nullptr);
     std::filesystem::remove_all(dir);
 }
