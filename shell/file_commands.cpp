@@ -233,9 +233,9 @@ int closePuzzle(TCellsWnd& cells, HWND hwndClient) {
         return 0;
     cells.puzzle->Clear();
     clearColourMenu(cells);
-    // The checkpoints' menu items go with the history they belong to.
-    for (const std::int32_t menuId : cells.history.Clear())
-        WinSendMsg(hwndMenu, MM_DELETEITEM, MPFROM2SHORT(menuId, TRUE), nullptr);
+    // The checkpoints' menu items go with the history they belong to (from their own submenu:
+    // the first shares its id 230 with the item that holds them).
+    cells.ClearHistory();
     cells.puzzleFile.clear();
     cells.UpdateScrollBar(hwndClient, kHorzBar, 0);
     cells.UpdateScrollBar(hwndClient, kVertBar, 0);

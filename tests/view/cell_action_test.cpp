@@ -143,3 +143,18 @@ TEST_F(CellActionTest, EditModeIsRefusedWhileMovesAreUnsavedAndAllowedAfterUndoi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CellActionTest, ClearingTheHistoryKeepsTheItemThatHoldsTheCheckpoints) {
+    Paint(TCellPos(2, 2), 2);
+    Command(122);  // the first checkpoint takes id 230, as its holder has
+    Command(122);
+    ASSERT_EQ(CheckpointItems(), (std::vector<USHORT>{230, 231}));
+    cells.ClearHistory();
+    EXPECT_EQ(cells.history.MoveCount(), 0);
+    EXPECT_NE(pmtest::MenuItemAttributes(viewHost.hwndMenu, 230), -1);
+    EXPECT_TRUE(CheckpointItems().empty());
+}
+
+}  // namespace
