@@ -1,10 +1,12 @@
 // Tests of the puzzle solver on whole small puzzles: none, one and several solutions, line logic
 // against guessing, and the bound on work.
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/puzzle_picture.h"
 #include "core/puzzle_source.h"
 #include "core/solver.h"
 
@@ -106,6 +108,41 @@ TEST(Solver, RefusesLinesTooLargeToSolveInMemory) {
     lines.rows.assign(1, std::vector<TLineClue>(10000, {1, 2}));
     lines.columns.assign(30000, {});
     EXPECT_EQ(SolvePuzzle(lines).verdict, TVerdict::gaveUp);
+}
+
+// The reference: every colouring of a small grid, counted when its runs are the clues.
+int CountEveryGrid(const TPuzzleLines& lines, int values) {
+    const int n = lines.width * lines.height;
+    TPicture grid{lines.width, lines.height, std::vector<std::uint8_t>(static_cast<std::size_t>(n), 1)};
+    int count = 0;
+    for (;;) {
+        const TPuzzleLines seen = LinesOfPicture(grid, lines.allowed);
+        if (seen.rows == lines.rows && seen.columns == lines.columns) ++count;
+        int i = 0;
+        while (i < n && ++grid.cells[i] > values) grid.cells[i++] = 1;
+        if (i == n) return count;
+    }
+}
+
+TEST(Solver, AgreesWithTryingEveryGrid) {
+    std::mt19937 random(1224);
+    for (int round = 0; round < 100; ++round) {
+        const int inks = 1 + round % 2;
+        const std::int32_t width = inks == 1 ? 4 : 3;
+        const std::int32_t height = 3;
+        TPicture picture{width, height, {}};
+        for (int i = 0; i < width * height; ++i)
+            picture.cells.push_back(static_cast<std::uint8_t>(random() % 2 ? 1 : 2 + random() % inks));
+        TPuzzleLines lines = LinesOfPicture(picture, static_cast<TCellMask>(((1u << (inks + 2)) - 1) & ~1u));
+        if (round % 3 == 0 && !lines.rows[0].empty()) lines.rows[0][0].length += 1;
+        const int count = CountEveryGrid(lines, inks + 1);
+        const TSolveReport report = SolvePuzzle(lines);
+        const TVerdict expected = count == 0 ? TVerdict::noSolution : count == 1 ? TVerdict::unique : TVerdict::several;
+        ASSERT_EQ(report.verdict, expected) << "round " << round;
+        if (expected == TVerdict::several) {
+            EXPECT_NE(report.first, report.second) << "round " << round;
+        }
+    }
 }
 
 }  // namespace
