@@ -88,7 +88,10 @@ void TCellsWnd::UpdateScrollBar(HWND, ULONG bar, LONG pos) {
         LONG p = pos == -1 ? static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(hwndBar, SBM_QUERYPOS, MPVOID, MPVOID))) : pos;
         p = std::clamp<LONG>(p, 0, last);
         WinSendMsg(hwndBar, SBM_SETSCROLLBAR, MPFROMSHORT(p), MPFROM2SHORT(0, last));
-        WinSendMsg(hwndBar, SBM_SETTHUMBSIZE, MPFROM2SHORT(avail, total), MPVOID);
+        // The pair travels as 16-bit values: a longer grid keeps its proportion, not its pixels.
+        LONG visible = std::max<LONG>(avail, 0);
+        for (; total > 32767; total /= 2) visible /= 2;
+        WinSendMsg(hwndBar, SBM_SETTHUMBSIZE, MPFROM2SHORT(visible, total), MPVOID);
         return p;
     };
     if (hEnabled && bar == kHorzBar) {

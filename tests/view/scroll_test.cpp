@@ -125,3 +125,17 @@ TEST_F(ScrollTest, WithoutAPuzzleBothBarsAreDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollTest, AThumbOfAGridLongerThanSixteenBitsKeepsItsProportion) {
+    BuildPuzzle(*cells.puzzle, 12, 4003, 2, 3);  // 40000 pixels of grid
+    ResizeClient(430, 200);                       // 400 of them visible
+    const auto h = Bar(cells.hwndHScroll);
+    ASSERT_TRUE(h.enabled);
+    EXPECT_EQ(h.last, 4000 - 40);
+    EXPECT_GT(h.total, 0);
+    EXPECT_NEAR(static_cast<double>(h.visible) / h.total, 0.01, 0.001);
+}
+
+}  // namespace
