@@ -116,8 +116,12 @@ int CountEveryGrid(const TPuzzleLines& lines, int values) {
     TPicture grid{lines.width, lines.height, std::vector<std::uint8_t>(static_cast<std::size_t>(n), 1)};
     int count = 0;
     for (;;) {
-        const TPuzzleLines seen = LinesOfPicture(grid, lines.allowed);
-        if (seen.rows == lines.rows && seen.columns == lines.columns) ++count;
+        bool fits = true;
+        for (std::int32_t r = 0; r < lines.height && fits; ++r)
+            fits = CluesOfCells(&grid.cells[r * lines.width], lines.width, 1) == lines.rows[r];
+        for (std::int32_t c = 0; c < lines.width && fits; ++c)
+            fits = CluesOfCells(&grid.cells[c], lines.height, lines.width) == lines.columns[c];
+        count += fits ? 1 : 0;
         int i = 0;
         while (i < n && ++grid.cells[i] > values) grid.cells[i++] = 1;
         if (i == n) return count;
