@@ -5,13 +5,12 @@
 #include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/ids.h"
-#include "shell/language_module.h"
 #include "shell/messages.h"
 #include "shell/mouse_input.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 #include "view/cells_window.h"
-#include "view/view_host.h"
 
 namespace {
 
@@ -38,15 +37,7 @@ bool Closing(HWND hwnd) {
     if (hwndPreview) WinDestroyWindow(hwndPreview);
     hwndPreview = 0;
     saveSettings();
-    if (hmodLang) freeLanguageModule(hmodLang);
-    hmodLang = 0;
-    viewHost.hmodLang = 0;
-    delete colourNames;
-    colourNames = nullptr;
-    for (HBITMAP& swatch : swatchBitmaps) {
-        if (swatch) GpiDeleteBitmap(swatch);
-        swatch = 0;
-    }
+    releaseLanguage();
     return true;
 }
 

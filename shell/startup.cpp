@@ -44,9 +44,7 @@ void BindView() {
 
 // Undoes steps 5, 3 and 2 for a start-up that cannot go on.
 int GiveUp() {
-    if (hmodLang) freeLanguageModule(hmodLang);
-    hmodLang = 0;
-    viewHost.hmodLang = 0;
+    releaseLanguage();
     WinDestroyMsgQueue(hmq);
     hmq = 0;
     WinTerminate(hab);
@@ -166,7 +164,20 @@ int startUp(const std::string& programPath) {
     return 0;
 }
 
+void releaseLanguage() {
+    if (hmodLang) freeLanguageModule(hmodLang);
+    hmodLang = 0;
+    viewHost.hmodLang = 0;
+    delete colourNames;
+    colourNames = nullptr;
+    for (HBITMAP& swatch : swatchBitmaps) {
+        if (swatch) GpiDeleteBitmap(swatch);
+        swatch = 0;
+    }
+}
+
 void shutDown() {
+    releaseLanguage();
     if (hwndHelp) WinDestroyHelpInstance(hwndHelp);
     hwndHelp = 0;
     WinDestroyWindow(hwndFrame);

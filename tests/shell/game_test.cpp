@@ -104,8 +104,7 @@ TEST_F(GameTest, DragEndsForGoodWhenItLeavesItsArea) {
 // here through their accelerator keys.
 TEST_F(GameTest, ColourKeysChooseWhatTheButtonPaints) {
     WriteSettings("disableHelp=1\r\ndefAction=0\r\n");
-    shutDown();
-    Start();
+    loadSettings();
     OpenPicture({"#.", ".#"});
     EXPECT_EQ(cellsWnd.curColour, 0);
     pmtest::Key(hwndClient, KC_ALT, '3');  // colour 2, the ink

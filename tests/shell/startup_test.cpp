@@ -219,6 +219,17 @@ TEST_F(StartupTest, CloseWritesTheSettingsAndReleasesTheLanguage) {
         EXPECT_NE(ini.find(line), std::string::npos) << line << " in\n" << ini;
 }
 
+// A loop ended by anything but the close still gives back the language and the palette.
+TEST_F(StartupTest, ShutdownReleasesWhatNoCloseReleased) {
+    Start();
+    WinPostMsg(0, WM_QUIT, MPVOID, MPVOID);
+    EXPECT_TRUE(pmtest::Pump());
+    shutDown();
+    EXPECT_EQ(hmodLang, 0u);
+    EXPECT_EQ(colourNames, nullptr);
+    for (HBITMAP swatch : swatchBitmaps) EXPECT_EQ(swatch, 0u);
+}
+
 TEST_F(StartupTest, ExitCommandClosesThroughTheClient) {
     Start();
     Command(CMD_EXIT);
