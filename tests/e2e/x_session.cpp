@@ -1,6 +1,8 @@
 // Xvfb keeps its screen in an XWD file (-fbdir), so screenshots need no further tool.
 #include "tests/e2e/x_session.h"
 
+#include "data/png_file.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -268,14 +270,13 @@ Screenshot XSession::SettledScreen(std::chrono::milliseconds timeout) const {
     return last;
 }
 
-bool Screenshot::WritePpm(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << width << " " << height << "\n255\n";
-    for (const std::uint32_t p : pixels) {
-        const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
-        out.write(rgb, 3);
-    }
-    return static_cast<bool>(out);
+bool Screenshot::WritePng(const std::string& path) const {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(pixels.size() * 4);
+    for (const std::uint32_t p : pixels)
+        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                                 static_cast<std::uint8_t>(p), 0xFF});
+    return ::WritePng(path, rgba, width, height);
 }
 
 }  // namespace e2e

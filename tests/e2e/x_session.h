@@ -19,7 +19,7 @@ struct Screenshot {
     std::vector<std::uint32_t> pixels;
 
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-    bool WritePpm(const std::string& path) const;  // for a person looking at a failure
+    bool WritePng(const std::string& path) const;  // for a person looking at a failure
 };
 
 struct Rect {
