@@ -90,13 +90,15 @@ void FillTableOnce(benchmark::State& state) {
     PerCellPerClue(state);
 }
 
-std::vector<std::string> CollectionFiles() {
+std::vector<std::string> PuzzleFiles(const std::string& dir) {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(GRIDORA_PUZZLE_DIR "/nonogram-db"))
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().extension() == ".gdr") files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     return files;
 }
+
+std::vector<std::string> CollectionFiles() { return PuzzleFiles(GRIDORA_PUZZLE_DIR "/nonogram-db"); }
 
 TPuzzleLines ReadLines(const std::string& path) {
     TCrossword puzzle;
@@ -112,9 +114,11 @@ void SolveOne(benchmark::State& state, const std::string& path) {
         if (SolvePuzzle(lines).verdict != TVerdict::unique) std::abort();
 }
 
-void SolveCollection(benchmark::State& state) {
+// The public collection, or with an argument of 1 our own sample puzzles.
+void SolveSet(benchmark::State& state) {
     std::vector<TPuzzleLines> all;
-    for (const std::string& path : CollectionFiles()) all.push_back(ReadLines(path));
+    for (const std::string& path : state.range(0) ? PuzzleFiles(GRIDORA_PUZZLE_DIR) : CollectionFiles())
+        all.push_back(ReadLines(path));
     for (auto _ : state)
         for (const TPuzzleLines& lines : all)
             if (SolvePuzzle(lines).verdict != TVerdict::unique) std::abort();
@@ -150,7 +154,7 @@ void RegisterAll() {
     for (const std::string& path : CollectionFiles())
         benchmark::RegisterBenchmark(("Solve/" + std::filesystem::path(path).stem().string()).c_str(), SolveOne, path)
             ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SolveCollection", SolveCollection)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SolveSet/samples", SolveSet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SolveBrokenPicture/limit", SolveBrokenPicture)
         ->Arg(0)
         ->Arg(20'000'000)
