@@ -8,6 +8,7 @@
 #include "shell/new_puzzle_command.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "shell/solver_commands.h"
 #include "shell/title_status.h"
 #include "view/cells_window.h"
 #include "view/preview.h"
@@ -80,6 +81,8 @@ void runCommand(HWND hwnd, USHORT id) {
         case CMD_EDIT_MODE: cellsWnd.SetEditMode(!cellsWnd.editMode); break;
         case CMD_PREVIEW: Preview(); break;
         case CMD_FONT: ChooseFont(hwnd); break;
+        case CMD_CHECK_PUZZLE: checkPuzzle(cellsWnd, hwnd); break;
+        case CMD_HINT: giveHint(cellsWnd, hwnd); break;
         case CMD_COLOUR_POPUP:
             if (cellsWnd.HasPuzzle()) showColourPopup(cellsWnd, hwnd);
             break;
