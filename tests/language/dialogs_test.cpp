@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/language/language_module.h"
+#include "tests/language/language_modules.h"
 #include "tests/support/dialog_labels.h"
 #include "tests/support/window_fixture.h"
 
@@ -23,11 +23,11 @@ const pm::res::DialogControl* Control(const pm::res::DialogTemplate& dlg, USHORT
     return nullptr;
 }
 
-void ExpectControls(ULONG dialogId, std::initializer_list<ControlCase> cases) {
-    const pm::res::DialogTemplate* dlg = pm::res::FindDialog(EnglishModule(), dialogId);
-    ASSERT_NE(dlg, nullptr);
+void ExpectControls(const LanguageModule& module, ULONG dialogId, std::initializer_list<ControlCase> cases) {
+    const pm::res::DialogTemplate* dlg = pm::res::FindDialog(module.hmod, dialogId);
+    ASSERT_NE(dlg, nullptr) << module.name;
     for (const ControlCase& expected : cases) {
-        SCOPED_TRACE("control " + std::to_string(expected.id));
+        SCOPED_TRACE(module.name + ": control " + std::to_string(expected.id));
         const pm::res::DialogControl* control = Control(*dlg, expected.id);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->windowClass, expected.windowClass);
@@ -39,6 +39,10 @@ void ExpectControls(ULONG dialogId, std::initializer_list<ControlCase> cases) {
             EXPECT_EQ(control->upper, expected.upper);
         }
     }
+}
+
+void ExpectControls(ULONG dialogId, std::initializer_list<ControlCase> cases) {
+    for (const LanguageModule& module : LanguageModules()) ExpectControls(module, dialogId, cases);
 }
 
 TEST(NewPuzzleDialog, HasTheControlsTheProgramFills) {
@@ -70,13 +74,15 @@ TEST(CellDialog, HasTheControlsTheProgramFills) {
 class DialogLabels : public WindowTest {};
 
 TEST_F(DialogLabels, ShowWholeAtTheDialogFont) {
-    for (const ULONG id : {256u, 300u}) {
-        SCOPED_TRACE("dialog " + std::to_string(id));
-        const HWND dlg = Keep(WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, nullptr, EnglishModule(), id, nullptr));
-        ASSERT_NE(dlg, 0u);
-        pmtest::Pump();
-        EXPECT_EQ(dialog_labels::CutLabels(dlg, *pm::res::FindDialog(EnglishModule(), id)),
-                  std::vector<std::string>{});
+    for (const LanguageModule& module : LanguageModules()) {
+        for (const ULONG id : {256u, 300u}) {
+            SCOPED_TRACE(module.name + ": dialog " + std::to_string(id));
+            const HWND dlg = Keep(WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, nullptr, module.hmod, id, nullptr));
+            ASSERT_NE(dlg, 0u);
+            pmtest::Pump();
+            EXPECT_EQ(dialog_labels::CutLabels(dlg, *pm::res::FindDialog(module.hmod, id)),
+                      std::vector<std::string>{});
+        }
     }
 }
 

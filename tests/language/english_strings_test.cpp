@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/language/language_module.h"
+#include "tests/language/language_modules.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ constexpr StringCase kStrings[] = {
     {144, ""},   {145, ""},   {200, "d"},
 };
 
-TEST(EnglishStrings, KindsOfConversions) {
+TEST(LanguageStrings, KindsOfConversions) {
     EXPECT_EQ(ArgumentKinds("plain 100%% sure"), "");
     EXPECT_EQ(ArgumentKinds("%s: %5d, %-3u"), "sdu");
     EXPECT_EQ(ArgumentKinds("%*d"), "?");
@@ -53,16 +53,17 @@ TEST(EnglishStrings, KindsOfConversions) {
     EXPECT_EQ(ArgumentKinds("%f"), "?");
 }
 
-TEST(EnglishStrings, EveryStringExistsFitsAndTakesItsArguments) {
-    const HMODULE hmod = EnglishModule();
-    ASSERT_NE(hmod, NULLHANDLE);
-    for (const StringCase& expected : kStrings) {
-        SCOPED_TRACE("string " + std::to_string(expected.id));
-        const std::string* text = pm::res::FindString(hmod, expected.id);
-        ASSERT_NE(text, nullptr);
-        EXPECT_FALSE(text->empty());
-        EXPECT_LT(text->size(), 256u);
-        EXPECT_EQ(ArgumentKinds(*text), expected.kinds) << *text;
+TEST(LanguageStrings, EveryStringExistsFitsAndTakesItsArguments) {
+    ASSERT_NE(EnglishModule(), NULLHANDLE);
+    for (const LanguageModule& module : LanguageModules()) {
+        for (const StringCase& expected : kStrings) {
+            SCOPED_TRACE(module.name + ": string " + std::to_string(expected.id));
+            const std::string* text = pm::res::FindString(module.hmod, expected.id);
+            ASSERT_NE(text, nullptr);
+            EXPECT_FALSE(text->empty());
+            EXPECT_LT(text->size(), 256u);
+            EXPECT_EQ(ArgumentKinds(*text), expected.kinds) << *text;
+        }
     }
 }
 

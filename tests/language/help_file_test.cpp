@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "tests/language/language_module.h"
+#include "tests/language/language_modules.h"
 
 namespace {
 

@@ -13,8 +13,3 @@ HMODULE LoadLanguageModule(const char* path) {
 }
 
 void FreeLanguageModule(HMODULE hmod) { DosFreeModule(hmod); }
-
-HMODULE EnglishModule() {
-    static const HMODULE hmod = LoadLanguageModule(ENGLISH_MODULE);
-    return hmod;
-}

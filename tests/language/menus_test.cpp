@@ -1,11 +1,11 @@
-// The menu bars and keys of the language module: every item the program addresses, and every
-// key turning into its command, with the key shown in the menu text.
+// The menu bars and keys of the language modules: every item the program addresses, in every
+// module, and every English key turning into its command, with the key shown in the menu text.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "tests/language/language_module.h"
+#include "tests/language/language_modules.h"
 #include "tests/support/message_log.h"
 #include "tests/support/test_window_class.h"
 #include "tests/support/window_fixture.h"
@@ -20,9 +20,9 @@ void Collect(const pm::res::Menu& menu, std::map<USHORT, const pm::res::MenuItem
     }
 }
 
-std::map<USHORT, const pm::res::MenuItem*> ItemsOf(ULONG menuId) {
+std::map<USHORT, const pm::res::MenuItem*> ItemsOf(ULONG menuId, HMODULE hmod = EnglishModule()) {
     std::map<USHORT, const pm::res::MenuItem*> items;
-    if (const pm::res::Menu* menu = pm::res::FindMenu(EnglishModule(), menuId)) Collect(*menu, items);
+    if (const pm::res::Menu* menu = pm::res::FindMenu(hmod, menuId)) Collect(*menu, items);
     return items;
 }
 
@@ -31,11 +31,11 @@ std::string KeyText(const pm::res::MenuItem& item) {
     return tab == std::string::npos ? "" : item.text.substr(tab + 1);
 }
 
-TEST(MenuBar, HoldsEveryItemTheProgramAddresses) {
-    const pm::res::Menu* bar = pm::res::FindMenu(EnglishModule(), 50);
+void ExpectMenuBar(HMODULE hmod) {
+    const pm::res::Menu* bar = pm::res::FindMenu(hmod, 50);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->style, MS_ACTIONBAR);
-    const auto items = ItemsOf(50);
+    const auto items = ItemsOf(50, hmod);
     for (USHORT id : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 121, 122, 130, 131, 140,
                       150, 151, 210, 230, 301, 302, 310}) {
         SCOPED_TRACE("item " + std::to_string(id));
@@ -59,12 +59,23 @@ TEST(MenuBar, HoldsEveryItemTheProgramAddresses) {
     for (USHORT id = 211; id <= 239; ++id) EXPECT_EQ(items.count(id), id == 230 ? 1u : 0u) << id;
 }
 
+TEST(MenuBar, HoldsEveryItemTheProgramAddresses) {
+    ASSERT_NE(EnglishModule(), NULLHANDLE);
+    for (const LanguageModule& module : LanguageModules()) {
+        SCOPED_TRACE(module.name);
+        ExpectMenuBar(module.hmod);
+    }
+}
+
 TEST(PreviewMenu, HoldsTheFiveScalesAndRefresh) {
-    const pm::res::Menu* menu = pm::res::FindMenu(EnglishModule(), 400);
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->style, MS_ACTIONBAR);
-    const auto items = ItemsOf(400);
-    for (USHORT id = 402; id <= 407; ++id) EXPECT_EQ(items.count(id), 1u) << id;
+    for (const LanguageModule& module : LanguageModules()) {
+        SCOPED_TRACE(module.name);
+        const pm::res::Menu* menu = pm::res::FindMenu(module.hmod, 400);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->style, MS_ACTIONBAR);
+        const auto items = ItemsOf(400, module.hmod);
+        for (USHORT id = 402; id <= 407; ++id) EXPECT_EQ(items.count(id), 1u) << id;
+    }
 }
 
 struct KeyCase {
@@ -164,11 +175,13 @@ TEST(MenuKeys, AreAllRealKeys) {
 
 // A menu bar shows no key texts, so a command with a key sits in a submenu, where it does.
 TEST(MenuKeys, AreShownInSubmenusOnly) {
-    for (const ULONG menuId : {50u, 400u}) {
-        const pm::res::Menu* bar = pm::res::FindMenu(EnglishModule(), menuId);
-        ASSERT_NE(bar, nullptr);
-        for (const pm::res::MenuItem& item : bar->items)
-            EXPECT_EQ(KeyText(item), "") << "menu " << menuId << ", item " << item.id;
+    for (const LanguageModule& module : LanguageModules()) {
+        for (const ULONG menuId : {50u, 400u}) {
+            const pm::res::Menu* bar = pm::res::FindMenu(module.hmod, menuId);
+            ASSERT_NE(bar, nullptr);
+            for (const pm::res::MenuItem& item : bar->items)
+                EXPECT_EQ(KeyText(item), "") << module.name << ": menu " << menuId << ", item " << item.id;
+        }
     }
 }
 
