@@ -12,8 +12,8 @@
 // When there is no memory for the index, lookups scan the lines instead: slower, same answers.
 class TIniIndex {
 public:
-    // The index reads the list, which must outlive it. Names are never copied: they are read
-    // from the records, which stay put and keep their names while they live.
+    // The index reads the list, which must outlive it. Names are never copied: the table
+    // holds where a line is, and its name is read from the list when a lookup needs it.
     explicit TIniIndex(const TIniLines& lines) : lines(lines) {}
     TIniIndex(const TIniIndex&) = delete;
     TIniIndex& operator=(const TIniIndex&) = delete;
