@@ -1,6 +1,7 @@
 // TIniIndex: building the index of an INI file's lines and keeping it in step with insertions.
 #include "lib/ini_index.h"
 
+#include <algorithm>
 #include <new>
 
 #include "lib/sip_hash.h"
@@ -33,14 +34,15 @@ void TIniIndex::Follow(std::int32_t at) {
     if (lines.Kind(at) == ikSection) {
         const auto section = static_cast<std::int32_t>(starts.size());
         starts.push_back(at - shift);  // every pending shift applies to the new last section
-        Add(-1, lines.Name(at), section);
+        shadowed.push_back(!Add(-1, lines.Name(at), section));
         return;
     }
     // The section the line joins: the one the line before it belongs to.
     const std::int32_t section = SectionOf(at - 1);
     if (section >= 0 && at != End(section, lines.Count() - 1)) return Invalidate();
     ShiftAfter(section);
-    if (section >= 0) Add(section, lines.Name(at), at - Start(section));
+    if (section >= 0 && !shadowed[static_cast<std::size_t>(section)])
+        Add(section, lines.Name(at), at - Start(section));
 }
 
 bool TIniIndex::EnsureBuilt() {
@@ -52,6 +54,7 @@ bool TIniIndex::EnsureBuilt() {
         // What was had goes back to the program; the lookups scan until memory allows more.
         std::vector<Slot>().swap(table);
         std::vector<std::int32_t>().swap(starts);
+        std::vector<bool>().swap(shadowed);
         return false;
     }
 }
@@ -70,12 +73,15 @@ std::int32_t TIniIndex::ScanKey(std::int32_t header, std::string_view key, std::
 
 void TIniIndex::Build() {
     starts.clear();
+    shadowed.clear();
     shiftedAfter = -1;
     shift = 0;
-    // Room for every line but blank ones, which share one name: a file of blank lines
-    // would otherwise cost a table much larger than itself. More names make the table grow.
+    // Room for every line but blank ones, which share one name, and for no more lines than
+    // a file of ordinary lines holds: files of tiny lines, mostly of repeated names, would
+    // otherwise cost a table much larger than themselves. More names make the table grow.
     std::size_t named = 0;
     for (std::int32_t i = 0; i < lines.Count(); ++i) named += lines.Kind(i) != ikBlank;
+    named = std::min<std::size_t>(named, lines.TextSize() / 8 + 16);
     std::size_t size = 16;
     while (3 * size < 4 * named) size *= 2;
     table.assign(size, Slot{0});
@@ -85,8 +91,9 @@ void TIniIndex::Build() {
         if (lines.Kind(i) == ikSection) {
             section = static_cast<std::int32_t>(starts.size());
             starts.push_back(i);
-            Add(-1, lines.Name(i), section);
-        } else if (section >= 0) {
+            // A later section of the same name is never looked up, nor are its lines.
+            shadowed.push_back(!Add(-1, lines.Name(i), section));
+        } else if (section >= 0 && !shadowed.back()) {
             // Lines before the first header belong to no section and are never found.
             Add(section, lines.Name(i), i - starts[static_cast<std::size_t>(section)]);
         }
@@ -161,13 +168,14 @@ std::int32_t TIniIndex::Find(std::int32_t scope, std::string_view name) const {
     return slot ? ValueOf(slot) : -1;
 }
 
-void TIniIndex::Add(std::int32_t scope, std::string_view name, std::int32_t value) {
+bool TIniIndex::Add(std::int32_t scope, std::string_view name, std::int32_t value) {
     if (4 * (used + 1) > 3 * table.size()) Grow();
     const std::uint64_t hash = Hash(scope, name);
     Slot& slot = table[Probe(hash, scope, name)];
-    if (slot) return;  // the first line with the name is the one found
+    if (slot) return false;  // the first line with the name is the one found
     slot = Pack(hash, scope, value);
     ++used;
+    return true;
 }
 
 void TIniIndex::Grow() {

@@ -61,7 +61,8 @@ private:
     std::string_view NameOf(const Slot& slot) const;
     std::size_t Probe(std::uint64_t hash, std::int32_t scope, std::string_view name) const;
     std::int32_t Find(std::int32_t scope, std::string_view name) const;
-    void Add(std::int32_t scope, std::string_view name, std::int32_t value);
+    // False when the scope holds the name already: the earlier line is the one found.
+    bool Add(std::int32_t scope, std::string_view name, std::int32_t value);
     void Grow();
 
     const TIniLines& lines;
@@ -71,6 +72,8 @@ private:
     std::size_t used = 0;
     // Header line of every section in file order, not counting the pending shift.
     std::vector<std::int32_t> starts;
+    // Per section: an earlier section has its name, so its lines are not in the table.
+    std::vector<bool> shadowed;
     // Sections after shiftedAfter start shift lines later than starts says: runs of keys
     // added to one section then cost nothing for the sections behind it.
     std::int32_t shiftedAfter = -1;

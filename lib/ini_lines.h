@@ -27,6 +27,8 @@ public:
     void Load(std::unique_ptr<char[]> contents, std::uint32_t size);
 
     std::int32_t Count() const { return static_cast<std::int32_t>(records.size()); }
+    // Bytes of the file's text.
+    std::uint32_t TextSize() const { return textSize; }
     // Of a line inside the list.
     std::int16_t Kind(std::int32_t line) const;
     std::string_view Name(std::int32_t line) const;
