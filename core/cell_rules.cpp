@@ -88,7 +88,7 @@ bool TypingApplies(const TCrossword& p, bool editMode) {
     return editMode || p.cwType == 1;
 }
 
-std::int16_t TypedNumber(const TCrossword& p, char typed) {
+std::int16_t TypedNumber(const TCrossword& p, std::uint32_t typed) {
     if (p.cwType == 0 && typed >= '0' && typed <= '9') return static_cast<std::int16_t>(typed - '0');
     return 0;
 }

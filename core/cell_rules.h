@@ -48,8 +48,8 @@ TCellDecision DecideCellAction(const TCrossword& puzzle, const TCellActionContex
 
 // Typing acts in edit mode and in puzzles of kind 1.
 bool TypingApplies(const TCrossword& puzzle, bool editMode);
-// The number a typed character stores: its digit in a standard puzzle, else 0.
-std::int16_t TypedNumber(const TCrossword& puzzle, char typed);
+// The number a typed character code stores: its digit in a standard puzzle, else 0.
+std::int16_t TypedNumber(const TCrossword& puzzle, std::uint32_t typed);
 
 enum TEditSwitch {
     esIgnored,  // no puzzle open

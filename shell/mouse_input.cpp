@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/cell_rules.h"
 #include "shell/cell_dialog.h"
 #include "shell/program_state.h"
 #include "shell/title_status.h"
@@ -80,13 +81,12 @@ void mouseMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 bool typedCharacter(HWND hwnd, MPARAM mp1, MPARAM mp2) {
     if (!cellsWnd.HasPuzzle()) return false;
     const TCrossword& puzzle = *cellsWnd.puzzle;
-    if (puzzle.cwType != 1 && !cellsWnd.editMode) return false;
+    if (!TypingApplies(puzzle, cellsWnd.editMode != 0)) return false;
     const USHORT keys = SHORT1FROMMP(mp1);
     // A key-up is never a character, whatever it carries: each key types once.
     if (!(keys & KC_CHAR) || (keys & KC_KEYUP)) return true;
     if (cellsWnd.hoverCell == TCellPos(-1, -1)) return true;  // no cell to type into
-    const USHORT ch = SHORT1FROMMP(mp2);
-    const std::int16_t value = puzzle.cwType == 0 && ch >= '0' && ch <= '9' ? ch - '0' : 0;
+    const std::int16_t value = TypedNumber(puzzle, SHORT1FROMMP(mp2));
     cellsWnd.puzzle->SetNumber(cellsWnd.hoverCell.row, cellsWnd.hoverCell.col, value);
     cellsWnd.CellAction(hwnd, cellsWnd.hoverOrigin.x + 1, cellsWnd.hoverOrigin.y + 1, caTyped);
     return true;

@@ -233,6 +233,7 @@ TEST(CellRules, Typing) {
     EXPECT_EQ(TypedNumber(p, '7'), 7);
     EXPECT_EQ(TypedNumber(p, '0'), 0);
     EXPECT_EQ(TypedNumber(p, 'x'), 0);
+    EXPECT_EQ(TypedNumber(p, 0x137), 0);  // no digit, though its low byte is "7"
     p.cwType = 1;
     EXPECT_TRUE(TypingApplies(p, false));
     EXPECT_EQ(TypedNumber(p, '7'), 0);
