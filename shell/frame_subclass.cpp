@@ -28,10 +28,21 @@ USHORT FormatFrame(HWND hwnd, PFNWP oldProc, MPARAM mp1, MPARAM mp2) {
     SWP* swp = static_cast<SWP*>(PVOIDFROMMP(mp1));
     USHORT used = SHORT1FROMMR(oldProc(hwnd, WM_FORMATFRAME, mp1, mp2));
     const int client = IndexOf(swp, used, WinWindowFromID(hwnd, FID_CLIENT));
-    const int menu = IndexOf(swp, used, hwndMenu);
-    if (client < 0 || menu < 0) return used;
+    if (client < 0) return used;
     SWP& clientSwp = swp[client];
-    const SWP menuSwp = swp[menu];
+    const int menu = IndexOf(swp, used, hwndMenu);
+    // Without a menu bar (its language module lacked it) a strip of a menu bar's height at the
+    // top stands in for it, so that tool bar and status line still find their places.
+    SWP menuSwp{};
+    if (menu >= 0) {
+        menuSwp = swp[menu];
+    } else {
+        menuSwp.fl = SWP_SIZE | SWP_MOVE | SWP_SHOW;
+        menuSwp.x = clientSwp.x;
+        menuSwp.y = clientSwp.y + clientSwp.cy;
+        menuSwp.cx = clientSwp.cx + cxVScroll;
+        menuSwp.cy = WinQuerySysValue(HWND_DESKTOP, SV_CYMENU);
+    }
     // The entries keep the order of the frame's layout: status line, then tool bar.
     const USHORT status = used;
     const USHORT toolbar = hwndStatus ? used + 1 : used;

@@ -145,6 +145,16 @@ TEST_F(StartupTest, MenuBarMissingStartsWithoutIt) {
     EXPECT_EQ(boxes[0].text.rfind("The menu bar could not be loaded", 0), 0u) << boxes[0].text;
     EXPECT_EQ(hwndMenu, 0u);
     EXPECT_NE(hwndFrame, 0u);
+    // Tool bar and status line still have their places: at the top and at the bottom.
+    SWP bar{}, status{}, client{};
+    WinQueryWindowPos(hwndToolbar, &bar);
+    WinQueryWindowPos(hwndStatus, &status);
+    WinQueryWindowPos(hwndClient, &client);
+    EXPECT_GT(bar.cy, 0);
+    EXPECT_EQ(client.y + client.cy, bar.y);
+    EXPECT_GT(status.cy, 0);
+    EXPECT_EQ(status.y + status.cy, client.y);
+    EXPECT_GT(client.cy, 0);
 }
 
 TEST_F(StartupTest, HelpDisabled) {
