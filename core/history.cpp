@@ -62,19 +62,21 @@ std::int32_t THistory::FreeMenuId() const {
 TCheckpointOutcome THistory::SetCheckpoint(std::time_t now) {
     TCheckpointOutcome outcome;
     if (moves.Count() == 0) return outcome;
-    if (checkpoints.Count() >= maxCheckpoints) {
+    const bool full = checkpoints.Count() >= maxCheckpoints;
+    TCheckpoint checkpoint;
+    checkpoint.depth = moves.Count();
+    checkpoint.menuId = full ? checkpoints[0].menuId : FreeMenuId();
+    std::tm local{};
+    if (localtime_r(&now, &local)) FormatCheckpointLabel(local, checkpoint.label);
+    // Appended before the oldest goes, so a failed append leaves the list as it was.
+    const std::int32_t index = checkpoints.Append(checkpoint);
+    if (index == ivxFail) return outcome;
+    if (full) {
         outcome.droppedMenuId = checkpoints[0].menuId;
         checkpoints.Remove(0);
     }
-    TCheckpoint checkpoint;
-    checkpoint.depth = moves.Count();
-    checkpoint.menuId = FreeMenuId();
-    std::tm local{};
-    if (localtime_r(&now, &local)) FormatCheckpointLabel(local, checkpoint.label);
-    const std::int32_t index = checkpoints.Append(checkpoint);
-    if (index == ivxFail) return outcome;
     outcome.set = true;
-    outcome.added = checkpoints.At(index);
+    outcome.added = checkpoints.At(checkpoints.Count() - 1);
     return outcome;
 }
 
