@@ -23,6 +23,7 @@ std::string Format(const char* format, const std::vector<FormatArg>& args) {
         case 1: formatText(out, sizeof out, format, {args[0]}); break;
         case 2: formatText(out, sizeof out, format, {args[0], args[1]}); break;
         case 3: formatText(out, sizeof out, format, {args[0], args[1], args[2]}); break;
+        case 4: formatText(out, sizeof out, format, {args[0], args[1], args[2], args[3]}); break;
         default: formatText(out, sizeof out, format, {args[0], args[1], args[2], args[3], args[4]}); break;
     }
     return out;
