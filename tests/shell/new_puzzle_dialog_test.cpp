@@ -89,6 +89,29 @@ TEST_F(NewPuzzleDialogTest, OpensWithTheDefaultsAndShowsTheCount) {
               DID_CANCEL);
 }
 
+TEST_F(NewPuzzleDialogTest, ShowsAModelThatHasColoursAlready) {
+    for (const std::int16_t colour : {7, 15, 2, 4}) temp.colours->Append(colour);
+    temp.rows = 9;
+    temp.fixedCols = 3;
+    Run([](HWND hwndDlg) -> ULONG {
+        LONG rows = 0, clueCols = 0;
+        WinSendDlgItemMsg(hwndDlg, DID_NEW_GRID_ROWS, SPBM_QUERYVALUE, MPFROMP(&rows), MPFROM2SHORT(0, SPBQ_DONOTUPDATE));
+        WinSendDlgItemMsg(hwndDlg, DID_NEW_CLUE_COLS, SPBM_QUERYVALUE, MPFROMP(&clueCols), MPFROM2SHORT(0, SPBQ_DONOTUPDATE));
+        EXPECT_EQ(rows, 9);
+        EXPECT_EQ(clueCols, 3);
+        auto selected = [&](ULONG id, SHORT after) {
+            return static_cast<SHORT>(SHORT1FROMMR(WinSendDlgItemMsg(hwndDlg, id, LM_QUERYSELECTION, MPFROMSHORT(after), nullptr)));
+        };
+        EXPECT_EQ(selected(DID_NEW_UNDECIDED, LIT_FIRST), 7);
+        EXPECT_EQ(selected(DID_NEW_EMPTY, LIT_FIRST), 15);
+        std::vector<SHORT> inks;
+        for (SHORT i = selected(DID_NEW_INKS, LIT_FIRST); i != LIT_NONE; i = selected(DID_NEW_INKS, i)) inks.push_back(i);
+        EXPECT_EQ(inks, (std::vector<SHORT>{2, 4, 15}));
+        EXPECT_EQ(Text(hwndDlg, DID_NEW_COUNT), "Colours: 3");
+        return DID_CANCEL;
+    });
+}
+
 TEST_F(NewPuzzleDialogTest, CentredOverTheMainWindow) {
     ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
     HWND client = 0;
