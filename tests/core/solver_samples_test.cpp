@@ -12,6 +12,7 @@
 #include "core/puzzle_check.h"
 #include "core/puzzle_source.h"
 #include "core/solver_puzzle.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ std::vector<fs::path> Files(const fs::path& dir, const std::string& extension) {
         if (entry.path().extension() == extension && entry.path().string().find("/src/") == std::string::npos)
             files.push_back(entry.path());
     return files;
+}
+
+// A private copy to load: the loader locks the file it reads against other writers, and the
+// tests of this file run side by side over the same puzzles.
+std::string CopyOf(const fs::path& file, const TempDir& dir) {
+    return dir.Write(file.filename().string(), TempDir::Read(file.string()));
 }
 
 // The solution, painted into the grid, is what the game's clue matching calls solved.
@@ -43,11 +50,13 @@ TEST(SamplePuzzles, EachHasExactlyOneSolution) {
     const std::vector<fs::path> files = Files(puzzleDir, ".gdr");
     EXPECT_GE(files.size(), 20u);
     for (const fs::path& file : files) {
+        const TempDir dir;
+        const std::string copy = CopyOf(file, dir);
         bool unique = false;
-        EXPECT_EQ(CheckPuzzleFile(file.string(), unique).rfind("unique", 0), 0u) << file;
+        EXPECT_EQ(CheckPuzzleFile(copy, unique).rfind("unique", 0), 0u) << file;
         EXPECT_TRUE(unique) << file;
         TCrossword puzzle;
-        ASSERT_TRUE(puzzle.LoadFile(file.string(), lfGrid)) << file;
+        ASSERT_TRUE(puzzle.LoadFile(copy, lfGrid)) << file;
         std::string why;
         const TSolveReport report = CheckPuzzle(puzzle, why);
         ExpectSolvedByTheGame(puzzle, report.first, file);
@@ -68,7 +77,8 @@ TEST(SamplePuzzles, EachFileHoldsTheCluesOfItsSource) {
         const fs::path made = puzzleDir / fs::relative(entry.path(), puzzleDir / "src").replace_extension(".gdr");
         TCrossword puzzle;
         TPuzzleLines lines;
-        ASSERT_TRUE(puzzle.LoadFile(made.string(), lfGrid)) << made;
+        const TempDir dir;
+        ASSERT_TRUE(puzzle.LoadFile(CopyOf(made, dir), lfGrid)) << made;
         ASSERT_TRUE(ReadPuzzleLines(puzzle, lines, error)) << made;
         const TPuzzleLines expected = LinesOfSource(source);
         EXPECT_EQ(lines.rows, expected.rows) << made;
