@@ -229,6 +229,30 @@ TEST_F(StartupTest, CloseWritesTheSettingsAndReleasesTheLanguage) {
         EXPECT_NE(ini.find(line), std::string::npos) << line << " in\n" << ini;
 }
 
+// The file named on the command line, opened once the window is up: a saved game continues,
+// anything unreadable is reported and the program goes on without a puzzle.
+TEST_F(StartupTest, FileFromTheCommandLine) {
+    Start();
+    const std::string path = WritePicturePuzzle(dir.Path("game.gdr"), {"#.", ".#"});
+    ASSERT_TRUE(openPuzzleAtStart(cellsWnd, hwndClient, path));
+    EXPECT_EQ(cellsWnd.history.MoveCount(), 0);
+    Click(Grid(0, 0));
+    Command(CMD_SAVE);
+    ASSERT_TRUE(openPuzzleAtStart(cellsWnd, hwndClient, path));
+    EXPECT_EQ(ColourPos(Grid(0, 0)), 2) << "the saved game, not the puzzle afresh";
+
+    for (const std::string& bad : {dir.Write("text.gdr", "no puzzle\n"), dir.Path("missing.gdr"), dir.Root()}) {
+        pmtest::ResetModals();
+        pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+        EXPECT_FALSE(openPuzzleAtStart(cellsWnd, hwndClient, bad)) << bad;
+        const auto boxes = Shown(pmtest::Modal::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u) << bad;
+        EXPECT_NE(boxes[0].text.find("cannot be read as a puzzle file"), std::string::npos) << boxes[0].text;
+        EXPECT_FALSE(cellsWnd.HasPuzzle());
+        EXPECT_NE(hwndFrame, 0u) << "the program goes on";
+    }
+}
+
 // A loop ended by anything but the close still gives back the language and the palette.
 TEST_F(StartupTest, ShutdownReleasesWhatNoCloseReleased) {
     Start();
