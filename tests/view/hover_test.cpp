@@ -11,7 +11,7 @@ protected:
     // scroll by one cell moves the dot pattern by an odd number of pixels.
     void Open(LONG cx, LONG cy) {
         OpenWindow(cx, cy);
-        ASSERT_TRUE(cells.puzzle->LoadFile(VIEW_TEST_DATA "/arrow.gdr", lfGrid));
+        ASSERT_TRUE(LoadData("arrow.gdr"));
         ShowPuzzle();
         cells.cellPixels = 11;
         ASSERT_TRUE(cells.RedrawAll(client, false));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pm/gpi/pmgpitest.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 #include "tests/view/puzzle_builder.h"
 #include "view/cells_window.h"
@@ -175,11 +176,19 @@ protected:
         return pels;
     }
 
+    // Loads a private copy of a file of the test data: the loader locks what it reads against
+    // other writers, and the tests run side by side.
+    bool LoadData(const std::string& name) {
+        const std::string copy = dataCopies.Write(name, TempDir::Read(std::string(VIEW_TEST_DATA "/") + name));
+        return cells.puzzle->LoadFile(copy, lfGrid);
+    }
+
     ULONG WindowPel(LONG x, LONG y) const { return pmtest::Pixel(client, x, y); }
     ULONG PicturePel(LONG x, LONG y) const { return pmtest::PelOfPS(cells.hpsMem, x, y); }
     static ULONG Rgb(LONG index) { return pmtest::RgbOfIndex(index); }
 
     TestSettings settings;
+    TempDir dataCopies;
     TCellsWnd cells;
     HWND frame = 0;
     HWND client = 0;

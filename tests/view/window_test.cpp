@@ -8,7 +8,7 @@ class WindowViewTest : public ViewTest {
 protected:
     void Open(LONG cx, LONG cy) {
         OpenWindow(cx, cy);
-        ASSERT_TRUE(cells.puzzle->LoadFile(VIEW_TEST_DATA "/arrow.gdr", lfGrid));
+        ASSERT_TRUE(LoadData("arrow.gdr"));
         ShowPuzzle();
         C = cells.cellPixels;
         ASSERT_GT(C, 4);
