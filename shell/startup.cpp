@@ -1,6 +1,8 @@
 // Start-up in the order the program depends on it, and the shutdown after the message loop.
 #include "shell/startup.h"
 
+#include <algorithm>
+
 #include "core/error_report.h"
 #include "shell/beep.h"
 #include "shell/client_proc.h"
@@ -159,7 +161,9 @@ int startUp(const std::string& programPath) {
     LoadColourNames();
     StartHelp();
 
-    WinSetWindowPos(hwndFrame, 0, settings.x, settings.y, settings.cx, settings.cy,
+    // Positions and sizes travel in 16-bit message parameters; a settings file may hold more.
+    const auto fit = [](LONG value) { return std::clamp<LONG>(value, -32767, 32767); };
+    WinSetWindowPos(hwndFrame, 0, fit(settings.x), fit(settings.y), fit(settings.cx), fit(settings.cy),
                     SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
     return 0;
 }

@@ -63,6 +63,23 @@ TEST_F(StartupTest, BuildsTheMainWindow) {
     EXPECT_NE(cxVScroll, 0);
 }
 
+// Whatever the settings file says, the window comes up: the platform keeps sizes and places to
+// what it can show.
+TEST_F(StartupTest, HostileWindowSettingsStillStart) {
+    WriteSettings("x=-2147483648\r\ny=2147483647\r\ncx=99999999999\r\ncy=2147483647\r\ndisableHelp=1\r\n"
+                  "language=" + std::string(5000, 'e') + "\r\n");
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    EXPECT_EQ(startUp(ProgramPath()), 1) << "a language name too long for any file";
+    WriteSettings("x=-2147483648\r\ny=2147483647\r\ncx=99999999999\r\ncy=2147483647\r\ndisableHelp=1\r\n");
+    Start();
+    SWP swp{};
+    WinQueryWindowPos(hwndFrame, &swp);
+    EXPECT_GT(swp.cx, 0);
+    EXPECT_LE(swp.cx, 32767);
+    EXPECT_GT(swp.cy, 100);
+    EXPECT_GT(cellsWnd.clientRect.yTop, 0);
+}
+
 // Step 5 before any language text exists: the program's own string, the loader's code, exit 1.
 TEST_F(StartupTest, LanguageModuleThatCannotBeLoaded) {
     std::filesystem::create_directory(dir.Path("language/broken.lng"));
