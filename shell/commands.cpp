@@ -1,14 +1,16 @@
 // The main window's commands.
 #include "shell/commands.h"
 
+#include "shell/check_puzzle_command.h"
 #include "shell/colour_menu.h"
 #include "shell/file_commands.h"
+#include "shell/hint_command.h"
 #include "shell/ids.h"
+#include "shell/menu_states.h"
 #include "shell/messages.h"
 #include "shell/new_puzzle_command.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "shell/solver_commands.h"
 #include "shell/title_status.h"
 #include "view/cells_window.h"
 #include "view/preview.h"
@@ -17,6 +19,12 @@ namespace {
 
 void Undo(HWND hwnd) {
     if (cellsWnd.history.MoveCount() > 0) cellsWnd.CellAction(hwnd, 0, 0, caUndo);
+}
+
+void SwitchEditMode(HWND hwnd) {
+    cellsWnd.SetEditMode(!cellsWnd.editMode);
+    if (!cellsWnd.editMode) clearCheckMarks(cellsWnd, hwnd);
+    enableModeItems(hwndMenu, cellsWnd.HasPuzzle(), cellsWnd.editMode != 0);
 }
 
 void Preview() {
@@ -78,11 +86,11 @@ void runCommand(HWND hwnd, USHORT id) {
         case CMD_EXIT: WinPostMsg(hwnd, WM_CLOSE, MPVOID, MPVOID); break;
         case CMD_UNDO: Undo(hwnd); break;
         case CMD_SET_CHECKPOINT: cellsWnd.SetCheckpoint(); break;
-        case CMD_EDIT_MODE: cellsWnd.SetEditMode(!cellsWnd.editMode); break;
-        case CMD_PREVIEW: Preview(); break;
-        case CMD_FONT: ChooseFont(hwnd); break;
+        case CMD_EDIT_MODE: SwitchEditMode(hwnd); break;
         case CMD_CHECK_PUZZLE: checkPuzzle(cellsWnd, hwnd); break;
         case CMD_HINT: giveHint(cellsWnd, hwnd); break;
+        case CMD_PREVIEW: Preview(); break;
+        case CMD_FONT: ChooseFont(hwnd); break;
         case CMD_COLOUR_POPUP:
             if (cellsWnd.HasPuzzle()) showColourPopup(cellsWnd, hwnd);
             break;

@@ -66,6 +66,7 @@ bool loadPuzzle(TCellsWnd& cells, HWND hwndClient, const std::string& name, int 
     cells.UpdateScrollBar(hwndClient, kVertBar, 0);
     buildColourMenu(cells, 1);
     cells.SetEditMode(0);
+    enableModeItems(hwndMenu, true, false);
     updateTitle(cells);
     notifyPreview();
     WinInvalidateRect(hwndClient, nullptr, TRUE);
@@ -245,6 +246,7 @@ int closePuzzle(TCellsWnd& cells, HWND hwndClient) {
     cells.lineStatuses.Clear();
     // The undo stack is empty now: undo and the checkpoints go dark together.
     enableUndoItems(hwndMenu, false);
+    enableModeItems(hwndMenu, false, false);
     cells.DestroySurface();
     return 1;
 }

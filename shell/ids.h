@@ -147,6 +147,15 @@ constexpr ULONG IDS_BAD_CLUE_COLS = 143;
 constexpr ULONG IDS_TOO_FEW_COLOURS = 144;
 constexpr ULONG IDS_SAVE_FAILED = 145;
 constexpr ULONG IDS_FONT_DIALOG_FAILED = 200;
+// Ours: the boxes of Check puzzle and the status texts of Hint that do not come from the solver.
+constexpr ULONG IDS_CHECK_CAPTION = 160;
+constexpr ULONG IDS_CHECK_NO_SOLUTION = 161;
+constexpr ULONG IDS_CHECK_UNIQUE_BY_LINES = 162;
+constexpr ULONG IDS_CHECK_UNIQUE_BY_GUESSING = 163;
+constexpr ULONG IDS_CHECK_SEVERAL = 164;  // %d, the cells in which two solutions differ
+constexpr ULONG IDS_CHECK_GAVE_UP = 165;
+constexpr ULONG IDS_CHECK_NOT_POSSIBLE = 166;
+constexpr ULONG IDS_HINT_NOT_POSSIBLE = 167;
 
 // ---------------------------------------------------------------------------------------------
 // Messages of the program's own.

@@ -21,10 +21,16 @@ void setStartMenuStates(HWND hwndMenu, bool helpDisabled) {
     makeConditionalCascade(hwndMenu, MI_OPEN_CASCADE, CMD_OPEN);
     WinEnableMenuItem(hwndMenu, CMD_NEW_COPY, FALSE);
     enableUndoItems(hwndMenu, false);
+    enableModeItems(hwndMenu, false, false);
     if (helpDisabled) WinEnableMenuItem(hwndMenu, CMD_HELP, FALSE);
 }
 
 void enableUndoItems(HWND hwndMenu, bool enable) {
     WinEnableMenuItem(hwndMenu, CMD_UNDO, enable);
     WinEnableMenuItem(hwndMenu, MI_CHECKPOINTS, enable);
+}
+
+void enableModeItems(HWND hwndMenu, bool puzzleLoaded, bool editMode) {
+    WinEnableMenuItem(hwndMenu, CMD_CHECK_PUZZLE, puzzleLoaded && editMode);
+    WinEnableMenuItem(hwndMenu, CMD_HINT, puzzleLoaded && !editMode);
 }

@@ -4,7 +4,11 @@
 #include "pm/win/pmwin.h"
 
 // At start-up: the new and open cascades open their first command on a click; the second new
-// command, undo and the checkpoints are disabled; help too when it is switched off.
+// command, undo, the checkpoints and the two solver commands are disabled; help too when it is
+// switched off.
 void setStartMenuStates(HWND hwndMenu, bool helpDisabled);
 // Undo and the checkpoint submenu are usable exactly while the undo stack holds a move.
 void enableUndoItems(HWND hwndMenu, bool enable);
+// Check puzzle is for the author (edit mode), Hint for the player (play mode); both need a
+// loaded puzzle. Called wherever the mode or the puzzle changes.
+void enableModeItems(HWND hwndMenu, bool puzzleLoaded, bool editMode);

@@ -3,6 +3,7 @@
 
 #include "shell/colour_menu.h"
 #include "shell/file_commands.h"
+#include "shell/menu_states.h"
 #include "shell/new_puzzle_dialog.h"
 #include "shell/program_state.h"
 #include "shell/title_status.h"
@@ -25,6 +26,7 @@ void newPuzzle(TCellsWnd& cells, HWND hwndClient) {
             cells.RedrawAll(hwndClient, false);
             buildColourMenu(cells, 1);
             cells.SetEditMode(1);
+            enableModeItems(hwndMenu, true, true);
             updateTitle(cells);
             if (hwndPreview) WinPostMsg(hwndPreview, WM_PUZZLECHANGED, MPVOID, MPVOID);
         }
