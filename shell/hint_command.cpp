@@ -27,6 +27,7 @@ std::vector<std::string> ColourNames(const TCrossword& puzzle) {
 void ScrollTo(TCellsWnd& cells, HWND hwnd, const TCellPos& pos) {
     const TCrossword& puzzle = *cells.puzzle;
     const LONG C = cells.cellPixels;
+    if (C <= 0) return;
     const LONG cols = std::max<LONG>(1, (cells.clientRect.xRight - puzzle.fixedCols * C - cells.signWidth) / C);
     const LONG rows = std::max<LONG>(1, (cells.clientRect.yTop - puzzle.fixedRows * C - cells.signWidth - 1) / C);
     const LONG col = pos.col - puzzle.fixedCols, row = pos.row - puzzle.fixedRows;
