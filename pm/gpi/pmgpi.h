@@ -426,7 +426,9 @@ BOOL GpiDeleteSetId(HPS hps, LONG lcid);
 BOOL GpiSetCharBox(HPS hps, const SIZEF* psizfxBox);
 BOOL GpiQueryCharBox(HPS hps, SIZEF* psizfxSize);
 // Text (bytes as Latin-1) with its baseline on the point: the lowest pixel row of a glyph
-// without descender is the point's row. The current position moves to the concatenation point.
+// without descender is the point's row. The characters stand side by side at their whole-pixel
+// advances (no kerning); where two overlap, the mix touches each covered pixel once. The current
+// position moves to the concatenation point.
 LONG GpiCharStringAt(HPS hps, const POINTL* pptlPoint, LONG lCount, PCH pchString);
 // The points relative to the start point on the baseline, TXTBOX_* order: top-left, bottom-left,
 // top-right, bottom-right, concatenation point. Top = ascender, bottom = -descender.
