@@ -1,5 +1,6 @@
 // Bit-block transfer between presentation spaces, with the raster operations of the platform.
 #include <algorithm>
+#include <cstring>
 
 #include "pm/gpi/detail/last_error.h"
 #include "pm/gpi/detail/objects.h"
@@ -70,9 +71,14 @@ void CopyRows(DrawingPass& pass, const Box& to, LONG height, const SourcePixels&
         if (fromTop < source.area.top() || fromTop > source.area.bottom()) return;
         const LONG x0 = std::max(part.x0, to.x0 + source.area.left());
         const LONG x1 = std::min(part.x1, to.x0 + source.area.right() + 1);
-        const QRgb* from = source.Row(fromTop);
-        const LONG shift = source.offset.x() - to.x0;
-        for (LONG x = x0; x < x1; ++x) row[x] = from[x + shift] | 0xFF000000u;
+        if (x0 >= x1) return;
+        const QRgb* from = source.Row(fromTop) + (x0 + source.offset.x() - to.x0);
+        // 32-bit RGB pixels are opaque already: the row is copied as it is.
+        if (source.pixels.format() == QImage::Format_RGB32) {
+            std::memcpy(row + x0, from, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+            return;
+        }
+        for (LONG x = x0; x < x1; ++x) row[x] = from[x - x0] | 0xFF000000u;
     });
 }
 

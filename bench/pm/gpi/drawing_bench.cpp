@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "pm/gpi/pmgpi.h"
+#include "tests/support/memory_picture.h"
 
 namespace {
 
@@ -46,31 +47,6 @@ FATTRS NumbersFont() {
     std::strcpy(attrs.szFacename, "System VIO");
     return attrs;
 }
-
-struct MemorySurface {
-    HDC hdc;
-    HPS hps;
-    HBITMAP hbm;
-    MemorySurface() {
-        hdc = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);
-        const SIZEL size{kSide, kSide};
-        hps = GpiCreatePS(0, hdc, &size, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
-        BITMAPINFOHEADER2 header{};
-        header.cbFix = sizeof header;
-        header.cx = kSide;
-        header.cy = kSide;
-        header.cPlanes = 1;
-        header.cBitCount = 32;
-        hbm = GpiCreateBitmap(hps, &header, 0, nullptr, nullptr);
-        if (hdc == 0 || hps == 0 || hbm == 0 || GpiSetBitmap(hps, hbm) != 0) std::abort();
-    }
-    ~MemorySurface() {
-        GpiSetBitmap(hps, 0);
-        GpiDeleteBitmap(hbm);
-        GpiDestroyPS(hps);
-        DevCloseDC(hdc);
-    }
-};
 
 // The baselines' white image with a painter on it.
 QImage WhiteImage() {
@@ -106,26 +82,26 @@ void DrawCellText(HPS hps, const FATTRS& attrs, const Place& place) {
 }
 
 void BM_CellTextOnMemoryPS(benchmark::State& state) {
-    MemorySurface surface;
+    MemoryPicture surface(kSide, kSide);
     const FATTRS attrs = NumbersFont();
     std::size_t i = 0;
-    for (auto _ : state) DrawCellText(surface.hps, attrs, Places()[i++ % kTexts]);
+    for (auto _ : state) DrawCellText(surface.ps(), attrs, Places()[i++ % kTexts]);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CellTextOnMemoryPS);
 
 // The text call alone, the font selected once.
 void BM_CharStringAtOnMemoryPS(benchmark::State& state) {
-    MemorySurface surface;
+    MemoryPicture surface(kSide, kSide);
     const FATTRS attrs = NumbersFont();
-    GpiCreateLogFont(surface.hps, nullptr, 1, &attrs);
-    GpiSetCharSet(surface.hps, 1);
-    GpiSetMix(surface.hps, FM_INVERT);
+    GpiCreateLogFont(surface.ps(), nullptr, 1, &attrs);
+    GpiSetCharSet(surface.ps(), 1);
+    GpiSetMix(surface.ps(), FM_INVERT);
     std::size_t i = 0;
     for (auto _ : state) {
         const Place& place = Places()[i++ % kTexts];
         const POINTL at{place.x + 3, place.y + 4};
-        GpiCharStringAt(surface.hps, &at, static_cast<LONG>(place.text.size()), const_cast<char*>(place.text.data()));
+        GpiCharStringAt(surface.ps(), &at, static_cast<LONG>(place.text.size()), const_cast<char*>(place.text.data()));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -158,11 +134,11 @@ BENCHMARK(BM_QPainterDrawText);
 // A cell: its box, then a solid dark gray line and a dotted black one over it, as every fifth
 // grid line is drawn.
 void BM_CellBoxAndLinesOnMemoryPS(benchmark::State& state) {
-    MemorySurface surface;
+    MemoryPicture surface(kSide, kSide);
     std::size_t i = 0;
     for (auto _ : state) {
         const Place& place = Places()[i++ % kTexts];
-        const HPS hps = surface.hps;
+        const HPS hps = surface.ps();
         const POINTL corner{place.x, place.y}, opposite{place.x + kCell, place.y + kCell};
         const POINTL up{place.x, place.y + kCell};
         GpiSetColor(hps, i % 2 ? CLR_BLUE : CLR_YELLOW);
@@ -207,7 +183,8 @@ BENCHMARK(BM_QPainterCellBoxAndLines);
 int main(int argc, char** argv) {
     // Headless unless told otherwise; the layer makes the application on first need.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    MemorySurface warmUp;  // makes the application before the baseline needs one
+    const MemoryPicture warmUp(1, 1);  // makes the application before the baseline needs one
+    if (!warmUp.Ready()) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

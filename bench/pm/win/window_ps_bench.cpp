@@ -1,15 +1,19 @@
 // Drawing through a window's presentation space: the cost per call at 1,000 and at 60,000
 // calls, which must not grow with the count (texts as the grid draws them, and the boxes and
-// lines of a grid). The window's repaint, when the toolkit runs, is counted too.
+// lines of a grid; the window's repaint, when the toolkit runs, is counted too), and a
+// client-sized copy from a bitmap against memcpy.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "pm/win/pmtest.h"
 #include "pm/win/pmwin.h"
+#include "tests/support/memory_picture.h"
 
 namespace {
 
@@ -105,6 +109,32 @@ void BM_BoxesAndLinesThroughWindowPS(benchmark::State& state) {
     PerCall(state);
 }
 BENCHMARK(BM_BoxesAndLinesThroughWindowPS)->Arg(1000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// A client-sized picture copied into the window, as its paint message copies the bitmap,
+// against memcpy of the same pixels.
+void BM_CopyPictureToWindow(benchmark::State& state) {
+    const HWND client = Client();
+    const MemoryPicture picture(kWidth, kHeight);
+    if (!picture.Ready()) return state.SkipWithError("no memory picture");
+    const POINTL points[4] = {{0, 0}, {kWidth, kHeight}, {0, 0}, {kWidth, kHeight}};
+    for (auto _ : state) {
+        HPS hps = WinGetPS(client);
+        GpiBitBlt(hps, picture.ps(), 4, points, ROP_SRCCOPY, BBO_IGNORE);
+        WinReleasePS(hps);
+    }
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+BENCHMARK(BM_CopyPictureToWindow);
+
+void BM_MemcpySamePixels(benchmark::State& state) {
+    std::vector<std::uint32_t> from(static_cast<std::size_t>(kWidth) * kHeight, 0xFF808080u), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof from[0]);
+        benchmark::DoNotOptimize(to.data());
+    }
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+BENCHMARK(BM_MemcpySamePixels);
 
 }  // namespace
 

@@ -5,29 +5,9 @@
 
 namespace gpitest {
 
-MemoryBitmap::MemoryBitmap(LONG cx, LONG cy) : cx_(cx), cy_(cy) {
-    hdc_ = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);
-    const SIZEL size{cx, cy};
-    hps_ = GpiCreatePS(0, hdc_, &size, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
-    BITMAPINFOHEADER2 header{};
-    header.cbFix = sizeof header;
-    header.cx = static_cast<ULONG>(cx);
-    header.cy = static_cast<ULONG>(cy);
-    header.cPlanes = 1;
-    header.cBitCount = 32;
-    hbm_ = GpiCreateBitmap(hps_, &header, 0, nullptr, nullptr);
-    EXPECT_NE(hdc_, 0u);
-    EXPECT_NE(hps_, 0u);
-    EXPECT_NE(hbm_, 0u);
-    EXPECT_EQ(GpiSetBitmap(hps_, hbm_), 0u);
+MemoryBitmap::MemoryBitmap(LONG cx, LONG cy) : cx_(cx), cy_(cy), picture_(cx, cy) {
+    EXPECT_TRUE(picture_.Ready());
     Clear();
-}
-
-MemoryBitmap::~MemoryBitmap() {
-    GpiSetBitmap(hps_, 0);
-    GpiDeleteBitmap(hbm_);
-    GpiDestroyPS(hps_);
-    DevCloseDC(hdc_);
 }
 
 void MemoryBitmap::Clear(LONG color) {
@@ -35,14 +15,14 @@ void MemoryBitmap::Clear(LONG color) {
     HDC hdc = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);
     const SIZEL size{cx_, cy_};
     HPS other = GpiCreatePS(0, hdc, &size, PU_PELS | GPIA_ASSOC);
-    const HBITMAP previous = GpiSetBitmap(hps_, 0);
-    GpiSetBitmap(other, hbm_);
+    const HBITMAP previous = GpiSetBitmap(ps(), 0);
+    GpiSetBitmap(other, bitmap());
     const RECTL all{0, 0, cx_, cy_};
     WinFillRect(other, &all, color);
     GpiSetBitmap(other, 0);
     GpiDestroyPS(other);
     DevCloseDC(hdc);
-    GpiSetBitmap(hps_, previous);
+    GpiSetBitmap(ps(), previous);
 }
 
 std::vector<std::string> MemoryBitmap::Picture() const {

@@ -6,6 +6,7 @@
 
 #include "pm/gpi/pmgpi.h"
 #include "pm/gpi/pmgpitest.h"
+#include "tests/support/memory_picture.h"
 
 namespace gpitest {
 
@@ -15,16 +16,13 @@ constexpr ULONG kBlack = 0x000000;
 class MemoryBitmap {
 public:
     MemoryBitmap(LONG cx, LONG cy);
-    ~MemoryBitmap();
-    MemoryBitmap(const MemoryBitmap&) = delete;
-    MemoryBitmap& operator=(const MemoryBitmap&) = delete;
 
-    HPS ps() const { return hps_; }
-    HBITMAP bitmap() const { return hbm_; }
+    HPS ps() const { return picture_.ps(); }
+    HBITMAP bitmap() const { return picture_.bitmap(); }
     LONG cx() const { return cx_; }
     LONG cy() const { return cy_; }
 
-    ULONG Pel(LONG x, LONG y) const { return pmtest::PelOfBitmap(hbm_, x, y); }
+    ULONG Pel(LONG x, LONG y) const { return pmtest::PelOfBitmap(bitmap(), x, y); }
     // Fills everything with a colour index, whatever the clipping.
     void Clear(LONG color = CLR_BACKGROUND);
     // Rows from the top, one character per pixel: '.' white, '#' black, '?' anything else.
@@ -33,9 +31,7 @@ public:
 
 private:
     LONG cx_, cy_;
-    HDC hdc_ = 0;
-    HPS hps_ = 0;
-    HBITMAP hbm_ = 0;
+    MemoryPicture picture_;
 };
 
 // Moves to from and draws a line to to.
