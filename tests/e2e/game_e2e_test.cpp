@@ -96,7 +96,8 @@ TEST(GameEndToEnd, PlayedWithTheMouseToTheSolvedNoticeAndClosedWithItsKeys) {
     // The unsaved game: the question's default answer, Yes, discards it.
     x.SettledScreen();
     x.Key("Return");
-    EXPECT_EQ(e2e::XSession::Wait(pid, std::chrono::seconds(15)), std::optional<int>(0));
+    EXPECT_EQ(e2e::XSession::Wait(pid, std::chrono::seconds(15)), std::optional<int>(0))
+        << "its output:\n" << TempDir::Read(program.dir.Path("run.log"));
     const std::string ini = TempDir::Read(program.dir.Path("gridora.ini"));
     EXPECT_NE(ini.find("language=english"), std::string::npos) << "the settings were written:\n" << ini;
 }
