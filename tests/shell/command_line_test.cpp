@@ -2,13 +2,11 @@
 // --version, a wrong line refused, and a start without a display that ends with exit code 1.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "shell/command_line.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -50,45 +48,38 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " " GRIDORA_PROGRAM " " + arguments + " 2>&1";
-    ProgramRun run{-1, ""};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+ProgramRun RunProgram(const std::vector<std::string>& args, const ChildEnvironment& env = {}) {
+    const ChildResult result = RunChild(GRIDORA_PROGRAM, args, env);
+    return ProgramRun{result.exitCode, result.out + result.err};
 }
 
 int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 TEST(Program, HelpAndVersionAreOneLineEach) {
-    const ProgramRun help = RunProgram("--help");
+    const ProgramRun help = RunProgram({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(Lines(help.output), 1) << help.output;
     EXPECT_EQ(help.output.rfind("Usage: gridora", 0), 0u);
-    const ProgramRun version = RunProgram("--version");
+    const ProgramRun version = RunProgram({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, versionLine() + "\n");
-    const ProgramRun wrong = RunProgram("--colour");
+    const ProgramRun wrong = RunProgram({"--colour"});
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(Lines(wrong.output), 1) << wrong.output;
 }
 
 // Without a window: one line per file, exit code 0 only when every puzzle has one solution.
 TEST(Program, CheckPrintsOneLinePerFile) {
-    const ProgramRun run = RunProgram("--check " PUZZLES_DIR "/cat.gdr /nonexistent.gdr");
+    const ProgramRun run = RunProgram({"--check", PUZZLES_DIR "/cat.gdr", "/nonexistent.gdr"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(Lines(run.output), 2) << run.output;
     EXPECT_EQ(run.output.rfind(PUZZLES_DIR "/cat.gdr: ", 0), 0u) << run.output;
-    EXPECT_EQ(RunProgram("--check " PUZZLES_DIR "/cat.gdr").status, 0);
+    EXPECT_EQ(RunProgram({"--check", PUZZLES_DIR "/cat.gdr"}).status, 0);
 }
 
 // No window system: the beep, one line saying why, exit code 1.
 TEST(Program, WithoutADisplayEndsWithExitCode1) {
-    const ProgramRun run = RunProgram("", "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+    const ProgramRun run = RunProgram({}, ChildEnvironment{{"QT_QPA_PLATFORM=xcb"}, {"DISPLAY", "WAYLAND_DISPLAY"}});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(Lines(run.output), 1) << run.output;
     EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
