@@ -4,11 +4,13 @@
 #include "data/png_file.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,22 +27,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<std::string> Environment(const std::string& display) {
+std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=') + 1); }
+
+// The test's environment with the display's variables and extra ("NAME=value") in place.
+std::vector<std::string> Environment(const std::string& display, const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> set = extra;
+    set.push_back("DISPLAY=" + display);
+    set.push_back("QT_QPA_PLATFORM=xcb");
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("QT_QPA_PLATFORM=", 0) == 0 ||
-            entry.rfind("XAUTHORITY=", 0) == 0)
-            continue;
-        env.push_back(entry);
+        const std::string name = NameOf(entry);
+        const bool replaced = name == "XAUTHORITY=" || std::any_of(set.begin(), set.end(), [&](const std::string& s) {
+                                  return NameOf(s) == name;
+                              });
+        if (!replaced) env.push_back(entry);
     }
-    env.push_back("DISPLAY=" + display);
-    env.push_back("QT_QPA_PLATFORM=xcb");
+    env.insert(env.end(), set.begin(), set.end());
     return env;
 }
 
 pid_t Spawn(const std::string& program, const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const std::string& cwd, int outFd) {
+            const std::string& cwd, int outFd, std::optional<uid_t> user = {}) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -49,6 +57,9 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args, co
     envp.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        if (user && (::setgroups(0, nullptr) != 0 || ::setresgid(*user, *user, *user) != 0 ||
+                     ::setresuid(*user, *user, *user) != 0))
+            ::_exit(125);
         if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
         if (outFd >= 0) {
             ::dup2(outFd, 1);
@@ -95,8 +106,9 @@ XSession::XSession() {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return;
     const std::string xvfb = FindOnPath("Xvfb");
-    const std::vector<std::string> args{"-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24",
-                                        "-fbdir", fbDir_, "-nolisten", "tcp", "-noreset"};
+    const std::vector<std::string> args{"-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                                        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
+                                        "-fbdir", fbDir_, "-nolisten", "tcp", "-noreset", "-nocursor"};
     const int log = ::open((fbDir_ + "/xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     server_ = Spawn(xvfb, args, Environment(":0"), {}, log);
     if (log >= 0) ::close(log);
@@ -119,10 +131,9 @@ XSession::~XSession() {
     if (!fbDir_.empty()) std::filesystem::remove_all(fbDir_, ignored);
 }
 
-pid_t XSession::Start(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
-                      const std::string& log) {
-    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    const pid_t pid = Spawn(program, args, Environment(display_), cwd, fd);
+pid_t XSession::Start(const Launch& launch) const {
+    const int fd = launch.log.empty() ? -1 : ::open(launch.log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const pid_t pid = Spawn(launch.program, launch.args, Environment(display_, launch.env), launch.cwd, fd, launch.user);
     if (fd >= 0) ::close(fd);
     return pid;
 }
@@ -203,39 +214,86 @@ std::string XSession::Title(const std::string& window) const {
     return title;
 }
 
-void XSession::MoveTo(int x, int y) const {
-    Run("xdotool", {"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+std::string XSession::FindWindow(const std::string& titleRegex, std::chrono::milliseconds timeout) const {
+    const std::vector<std::string> ids = FindWindows(titleRegex, timeout);
+    return ids.size() == 1 ? ids.front() : std::string();
 }
 
-void XSession::Click(int x, int y, int button) const {
-    MoveTo(x, y);
+bool XSession::WaitNoWindow(const std::string& titleRegex, std::chrono::milliseconds timeout) const {
+    const auto end = Clock::now() + timeout;
+    do {
+        if (FindWindows(titleRegex, std::chrono::milliseconds(0)).empty()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (Clock::now() < end);
+    return false;
+}
+
+bool XSession::WaitClosed(const std::string& window, std::chrono::milliseconds timeout) const {
+    const auto end = Clock::now() + timeout;
+    do {
+        const std::vector<std::string> shown = FindWindows("", std::chrono::milliseconds(0));
+        if (std::find(shown.begin(), shown.end(), window) == shown.end()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (Clock::now() < end);
+    return false;
+}
+
+void XSession::MoveTo(Point p) const {
+    // --sync waits for the pointer to move, which it does not when it is there already.
+    if (pointer_ && pointer_->x == p.x && pointer_->y == p.y) return;
+    pointer_ = p;
+    Run("xdotool", {"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y)});
+}
+
+void XSession::MoveAway() const { MoveTo({kScreenWidth - 1, kScreenHeight - 1}); }
+
+void XSession::Click(Point p, int button) const {
+    MoveTo(p);
     Run("xdotool", {"click", std::to_string(button)});
 }
 
-void XSession::Drag(int x0, int y0, int x1, int y1, int button) const {
-    MoveTo(x0, y0);
+void XSession::Drag(const std::vector<Point>& path, int button) const {
+    if (path.empty()) return;
+    MoveTo(path.front());
     Run("xdotool", {"mousedown", std::to_string(button)});
-    // In steps, as a hand moves, so that every cell on the way sees the pointer.
-    const int steps = 12;
-    for (int i = 1; i <= steps; ++i)
-        MoveTo(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+    // In small steps, as a hand moves, so that every cell on the way sees the pointer.
+    const int steps = 6;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        for (int k = 1; k <= steps; ++k)
+            MoveTo({path[i - 1].x + (path[i].x - path[i - 1].x) * k / steps,
+                    path[i - 1].y + (path[i].y - path[i - 1].y) * k / steps});
     Run("xdotool", {"mouseup", std::to_string(button)});
 }
 
+// Without a window manager nobody hands the focus back when a box closes, so a test gives it.
+void XSession::Focus(const std::string& window) const { Run("xdotool", {"windowfocus", "--sync", window}); }
+
 void XSession::Key(const std::string& keys, const std::string& window) const {
-    if (window.empty())
-        Run("xdotool", {"key", "--clearmodifiers", keys});
-    else
-        Run("xdotool", {"key", "--clearmodifiers", "--window", window, keys});
+    if (!window.empty()) Focus(window);
+    std::vector<std::string> args{"key", "--clearmodifiers", "--delay", "40"};
+    std::stringstream words(keys);
+    for (std::string key; words >> key;) args.push_back(key);
+    Run("xdotool", args);
 }
 
-void XSession::Type(const std::string& text) const {
-    Run("xdotool", {"type", "--delay", "30", text});
+void XSession::Type(const std::string& text, const std::string& window) const {
+    if (!window.empty()) Focus(window);
+    Run("xdotool", {"type", "--clearmodifiers", "--delay", "40", text});
+}
+
+void XSession::WindowMove(const std::string& window, Point topLeft) const {
+    Run("xdotool", {"windowmove", "--sync", window, std::to_string(topLeft.x), std::to_string(topLeft.y)});
+}
+
+void XSession::WindowSize(const std::string& window, int width, int height) const {
+    Run("xdotool", {"windowsize", "--sync", window, std::to_string(width), std::to_string(height)});
 }
 
 Screenshot XSession::Screen() const {
-    std::ifstream in(fbDir_ + "/Xvfb_screen0", std::ios::binary);
-    const std::string data{std::istreambuf_iterator<char>(in), {}};
+    std::ifstream in(fbDir_ + "/Xvfb_screen0", std::ios::binary | std::ios::ate);
+    std::string data(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
     Screenshot shot;
     if (data.size() < 100) return shot;
     const std::uint32_t headerSize = Big32(data, 0);
@@ -268,6 +326,19 @@ Screenshot XSession::SettledScreen(std::chrono::milliseconds timeout) const {
         last = std::move(now);
     }
     return last;
+}
+
+Screenshot Screenshot::Crop(const Rect& area) const {
+    Screenshot part;
+    const int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
+    const int x1 = std::min(area.x + area.width, width), y1 = std::min(area.y + area.height, height);
+    if (x1 <= x0 || y1 <= y0) return part;
+    part.width = x1 - x0;
+    part.height = y1 - y0;
+    for (int y = y0; y < y1; ++y)
+        part.pixels.insert(part.pixels.end(), pixels.begin() + static_cast<long>(y) * width + x0,
+                           pixels.begin() + static_cast<long>(y) * width + x1);
+    return part;
 }
 
 bool Screenshot::WritePng(const std::string& path) const {
