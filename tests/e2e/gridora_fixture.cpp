@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,10 +29,7 @@ bool Dark(std::uint32_t rgb) {
 
 }  // namespace
 
-std::string GridoraTest::BinDir() {
-    const char* dir = std::getenv("GRIDORA_BIN_DIR");
-    return dir ? dir : "";
-}
+std::string GridoraTest::BinDir() { return GRIDORA_BIN_DIR; }
 
 std::string GridoraTest::Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,7 +39,6 @@ std::string GridoraTest::Read(const std::string& path) {
 void GridoraTest::SetUp() {
     if (const std::string missing = XSession::MissingTools(); !missing.empty())
         GTEST_SKIP() << "end-to-end tests need a private X server: " << missing;
-    ASSERT_FALSE(BinDir().empty()) << "GRIDORA_BIN_DIR names no directory";
     x = std::make_unique<XSession>();
     ASSERT_TRUE(x->Ok()) << "Xvfb did not start";
     std::string pattern = (fs::temp_directory_path() / "gridora-e2e-XXXXXX").string();

@@ -52,7 +52,7 @@ protected:
 
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
     static std::string Read(const std::string& path);
-    static std::string BinDir();
+    static std::string BinDir();  // the build's gridora, gdrconv and language/
 
     std::unique_ptr<XSession> x;
     std::string dir_;
