@@ -53,8 +53,8 @@ void GridoraTest::TearDown() {
     if (!dir_.empty() && HasFailure() && x) {
         const std::string shot = Path("failure.png");
         x->Screen().WritePng(shot);
-        std::printf("Screen at the failure: %s (the program's output: %s)\n", shot.c_str(),
-                    Path("gridora.log").c_str());
+        std::printf("Screen at the failure: %s\nThe program's output:\n%s\n", shot.c_str(),
+                    Read(Path("gridora.log")).c_str());
     }
     for (pid_t pid : started_) XSession::Kill(pid);
     x.reset();
