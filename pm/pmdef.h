@@ -58,6 +58,10 @@ using MRESULT = void*;
 #define LONGFROMMR(mr) ((ULONG)(std::uintptr_t)(mr))
 #define SHORT1FROMMR(mr) ((USHORT)(std::uintptr_t)(mr))
 
+// The file system's limits, terminator included: a whole name, and one part of a name.
+constexpr ULONG CCHMAXPATH = 4096;
+constexpr ULONG CCHMAXPATHCOMP = 256;
+
 struct POINTL {
     LONG x;
     LONG y;

@@ -37,8 +37,8 @@ std::string unreadableText(const std::string& format, const std::string& name) {
     return out;
 }
 
-void copyToRecord(const std::string& text, CHAR (&field)[CCHMAXPATH]) {
-    const std::size_t length = std::min<std::size_t>(text.size(), CCHMAXPATH - 1);
+void copyToRecord(const std::string& text, CHAR (&field)[CCHMAXFULLFILE]) {
+    const std::size_t length = std::min<std::size_t>(text.size(), CCHMAXFULLFILE - 1);
     std::memcpy(field, text.data(), length);
     field[length] = '\0';
 }
@@ -188,7 +188,7 @@ void openPuzzle(TCellsWnd& cells, HWND hwndClient, int mode) {
     checkRememberedDirectory(settings.loadPath);
     const std::string start = settings.loadPath + openFilter;
     // A directory too long for the record leaves the dialog in the current one.
-    copyToRecord(start.size() < CCHMAXPATH ? start : std::string(openFilter), fild.szFullFile);
+    copyToRecord(start.size() < CCHMAXFULLFILE ? start : std::string(openFilter), fild.szFullFile);
     if (WinFileDlg(HWND_DESKTOP, hwndClient, &fild) == 0) {
         showErrorCode(hmodLang, IDS_OPEN_DIALOG_FAILED, WinGetLastError(hab));
         return;

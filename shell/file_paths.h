@@ -1,6 +1,5 @@
 // What the file commands ask the file system about the names they are given, and how they
-// take names apart. Kept apart from the dialogs because the file dialog's record and the base
-// services each declare a path limit of their own.
+// take names apart.
 #pragma once
 
 #include <string>

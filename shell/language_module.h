@@ -1,6 +1,4 @@
 // The language module: the resource file language/<language>.lng of the chosen language.
-// Apart from the window headers, because the base services and the file dialog's record each
-// declare a path limit of their own.
 #pragma once
 
 #include <string>

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/error_report.h"
-#include "shell/beep.h"
+#include "pm/dos/pmdos.h"
 #include "shell/client_proc.h"
 #include "shell/frame_subclass.h"
 #include "shell/ids.h"
@@ -25,6 +25,9 @@ constexpr ULONG kStatusStyle = WS_VISIBLE | SS_TEXT | DT_VCENTER;
 static_assert(kStatusStyle == 0x80000401);
 constexpr PCSZ kClientClass = "Gridora";
 constexpr PCSZ kProgramName = "Gridora";
+
+// The signal of a start-up that fails before the window system is up: no box can be shown yet.
+void beep() { DosBeep(100, 10); }
 
 HMQ hmq = 0;
 HPOINTER hptrIcon = 0;

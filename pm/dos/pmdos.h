@@ -94,9 +94,6 @@ struct FILESTATUS3 {
     ULONG attrFile;
 };
 
-constexpr ULONG CCHMAXPATHCOMP = 256;
-constexpr ULONG CCHMAXPATH = 4096;
-
 struct FILEFINDBUF3 {
     ULONG oNextEntryOffset;
     FDATE fdateCreation;

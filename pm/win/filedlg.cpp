@@ -65,7 +65,7 @@ struct StartPoint {
 };
 
 StartPoint Split(const char* fullFile) {
-    const QString text = ToQString(std::string(fullFile, strnlen(fullFile, CCHMAXPATH)));
+    const QString text = ToQString(std::string(fullFile, strnlen(fullFile, CCHMAXFULLFILE)));
     const int cut = std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\')));
     StartPoint start;
     start.directory = cut >= 0 ? text.left(cut + 1) : QString();
@@ -75,7 +75,7 @@ StartPoint Split(const char* fullFile) {
     return start;
 }
 
-void SetFullFile(PFILEDLG record, const std::string& text) { CopyCut(text, CCHMAXPATH, record->szFullFile); }
+void SetFullFile(PFILEDLG record, const std::string& text) { CopyCut(text, CCHMAXFULLFILE, record->szFullFile); }
 
 // The file list holds the files of the directory shown that match the mask, by name.
 void ShowDirectory(HWND hwndDlg, const QString& path) {
@@ -129,7 +129,7 @@ void TryAccept(HWND hwndDlg) {
     }
     std::string name = FromQString(info.absoluteFilePath());
     const bool open = state->dialog->acceptMode() == QFileDialog::AcceptOpen;
-    if (name.size() >= CCHMAXPATH || (open && !info.isFile())) {
+    if (name.size() >= CCHMAXFULLFILE || (open && !info.isFile())) {
         WinAlarm(HWND_DESKTOP, WA_WARNING);
         return;
     }
@@ -195,7 +195,7 @@ HWND WinFileDlg(HWND hwndParent, HWND hwndOwner, PFILEDLG pfild) {
     if (save && (pfild->fl & FDS_OPEN_DIALOG)) return Fail(pfild, PMERR_INVALID_FLAG);
     EnsureApplication();
     const StartPoint start = Split(pfild->szFullFile);
-    const std::string original(pfild->szFullFile, strnlen(pfild->szFullFile, CCHMAXPATH));
+    const std::string original(pfild->szFullFile, strnlen(pfild->szFullFile, CCHMAXFULLFILE));
     EmbeddedFileDialog* toolkit = MakeToolkitDialog(start, !save);
 
     std::vector<StdDialogButton> buttons{{DID_OK, pfild->pszOKButton ? pfild->pszOKButton : "OK", BS_DEFAULT},

@@ -8,7 +8,9 @@
 // ---------------------------------------------------------------------------------------------
 // File dialog.
 
-constexpr ULONG CCHMAXPATH = 260;
+// The room for a name in the file dialog's record, terminator included: the platform's record
+// size, shorter than the file system's CCHMAXPATH.
+constexpr ULONG CCHMAXFULLFILE = 260;
 
 using APSZ = PSZ[1];
 using PAPSZ = APSZ*;
@@ -31,7 +33,7 @@ struct FILEDLG {
     HMODULE hMod;
     // In: directory and file name or mask ("dir/*.gdr", "dir/"). While the dialog runs: the
     // directory shown, with its trailing "/". Out: the chosen file's full name.
-    CHAR szFullFile[CCHMAXPATH];
+    CHAR szFullFile[CCHMAXFULLFILE];
     PAPSZ papszFQFilename;
     ULONG ulFQFCount;
     USHORT usDlgId;
@@ -84,7 +86,7 @@ constexpr ULONG DID_CANCEL_PB = DID_CANCEL;
 // contents. A save-as dialog asks nothing about existing files: that is the caller's question.
 // Answers the dialog window handle's stand-in (not 0) when the dialog ran, lReturn then holding
 // DID_OK or DID_CANCEL; 0 on failure, with lSRC and the last error set. OK keeps the dialog open
-// (with an alarm) for a name of CCHMAXPATH bytes or more, and in an open dialog for a file that
+// (with an alarm) for a name of CCHMAXFULLFILE bytes or more, and in an open dialog for a file that
 // does not exist; a directory is entered instead.
 HWND WinFileDlg(HWND hwndParent, HWND hwndOwner, PFILEDLG pfild);
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -79,7 +79,7 @@ protected:
         FILEDLG fild{};
         fild.cbSize = sizeof(FILEDLG);
         fild.fl = fl;
-        std::strncpy(fild.szFullFile, fullFile.c_str(), CCHMAXPATH - 1);
+        std::strncpy(fild.szFullFile, fullFile.c_str(), CCHMAXFULLFILE - 1);
         return fild;
     }
     std::string Dir() const { return dir.string() + "/"; }
@@ -171,7 +171,7 @@ TEST_F(FileDialogTest, OkEntersADirectoryAndRefusesAMissingFile) {
     EXPECT_EQ(hook.events.size(), 1u) << "no FDM_VALIDATE for a directory or a missing file";
 }
 
-// szFullFile holds CCHMAXPATH bytes: a longer name is refused rather than cut to another file's.
+// szFullFile holds CCHMAXFULLFILE bytes: a longer name is refused rather than cut to another file's.
 TEST_F(FileDialogTest, NameTooLongForTheRecord) {
     const std::filesystem::path deep = dir / std::string(200, 'd');
     std::filesystem::create_directories(deep);
