@@ -1,27 +1,13 @@
 #include "data/png_file.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
+
+#include <zlib.h>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
 
 void PutBig32(Bytes& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
@@ -32,30 +18,15 @@ void PutChunk(Bytes& out, const char* type, const Bytes& data) {
     Bytes body(type, type + 4);
     body.insert(body.end(), data.begin(), data.end());
     out.insert(out.end(), body.begin(), body.end());
-    PutBig32(out, Crc32(body.data(), body.size()));
+    PutBig32(out, static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
 }
 
-// A zlib stream of stored (uncompressed) blocks: icons are small, and no library is needed.
-Bytes ZlibStored(const Bytes& raw) {
-    Bytes out{0x78, 0x01};
-    std::size_t pos = 0;
-    do {
-        const std::size_t len = std::min<std::size_t>(65535, raw.size() - pos);
-        const bool last = pos + len == raw.size();
-        out.push_back(last ? 1 : 0);
-        out.push_back(static_cast<std::uint8_t>(len));
-        out.push_back(static_cast<std::uint8_t>(len >> 8));
-        out.push_back(static_cast<std::uint8_t>(~len));
-        out.push_back(static_cast<std::uint8_t>(~len >> 8));
-        out.insert(out.end(), raw.begin() + static_cast<long>(pos), raw.begin() + static_cast<long>(pos + len));
-        pos += len;
-    } while (pos < raw.size());
-    std::uint32_t a = 1, b = 0;
-    for (const std::uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    PutBig32(out, (b << 16) | a);
+// The image data as one zlib stream, compressed: screenshots are mostly flat colour.
+Bytes Zlib(const Bytes& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    Bytes out(size);
+    if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK) return {};
+    out.resize(size);
     return out;
 }
 
@@ -72,7 +43,9 @@ Bytes Png(const Bytes& rgba, int width, int height) {
         const auto row = rgba.begin() + static_cast<long>(y) * width * 4;
         raw.insert(raw.end(), row, row + width * 4);
     }
-    PutChunk(out, "IDAT", ZlibStored(raw));
+    const Bytes compressed = Zlib(raw);
+    if (compressed.empty()) return {};
+    PutChunk(out, "IDAT", compressed);
     PutChunk(out, "IEND", {});
     return out;
 }
@@ -82,6 +55,7 @@ Bytes Png(const Bytes& rgba, int width, int height) {
 bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height) {
     if (width < 1 || height < 1 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return false;
     const Bytes png = Png(rgba, width, height);
+    if (png.empty()) return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     return static_cast<bool>(out);

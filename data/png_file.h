@@ -1,5 +1,5 @@
-// Writes 8-bit RGBA pictures as PNG files, uncompressed: enough for icons and screenshots, and
-// no image library needed.
+// Writes 8-bit RGBA pictures as PNG files (zlib only, no image library): the icon theme's
+// pictures and screenshots.
 #pragma once
 
 #include <cstdint>
