@@ -21,5 +21,5 @@ function(gridora_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${labels} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GRIDORA_BIN_DIR=${GRIDORA_RUNTIME_DIR}")
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${labels} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
