@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/language/language_module.h"
+#include "pm/dos/resources.h"
+#include "tests/support/language_module.h"
 
 struct LanguageModule {
     std::string name;  // "english"

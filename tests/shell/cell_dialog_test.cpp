@@ -11,7 +11,7 @@
 #include "shell/ids.h"
 #include "shell/messages.h"
 #include "shell/program_state.h"
-#include "tests/language/language_module.h"
+#include "tests/support/language_module.h"
 #include "tests/view/view_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "shell/messages.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "tests/language/language_module.h"
+#include "tests/support/language_module.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 #include "view/cells_window.h"

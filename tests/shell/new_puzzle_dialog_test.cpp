@@ -13,7 +13,7 @@
 #include "shell/ids.h"
 #include "shell/messages.h"
 #include "shell/new_puzzle_dialog.h"
-#include "tests/language/language_module.h"
+#include "tests/support/language_module.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
-// Test helper: loading a language module. Kept apart from pm/dos/pmmodule.h so that window
-// tests can use it next to pm/win/pmwin.h.
+// Test helper: loading a language module, failing the test with the loader's reason when it
+// does not load.
 #pragma once
 
-#include "pm/dos/resources.h"
+#include "pm/pmdef.h"
 
 // Loads the module at path; a module that does not load fails the test and gives 0.
 HMODULE LoadLanguageModule(const char* path);

@@ -1,4 +1,4 @@
-#include "tests/language/language_module.h"
+#include "tests/support/language_module.h"
 
 #include <gtest/gtest.h>
 
