@@ -39,9 +39,14 @@ int main(int argc, char** argv) {
     TPuzzleClues clues;
     std::printf("gdrconv: converts .ejp->.gdr puzzle files\n");
     std::printf("Compiled on %s at %s\n", __DATE__, __TIME__);
-    if (argc < 2) {
+    // A file that is really named "--help" is still reached as "./--help", as with other tools.
+    const bool help = argc >= 2 && std::string(argv[1]) == "--help";
+    if (argc < 2 || help) {
         std::printf("Usage  : gdrconv <filemask>\n");
         std::printf("Example: gdrconv *.ejp\n");
+        if (help)
+            std::printf("Writes a .gdr puzzle file beside every .ejp or .non file the mask matches; "
+                        "quote the mask: gdrconv 'puzzles/*.non'\n");
         return 0;
     }
     ConvertMatches(argv[1], clues);

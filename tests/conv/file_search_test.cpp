@@ -24,6 +24,16 @@ TEST(FileSearch, NoArgumentPrintsBannerAndUsage) {
     EXPECT_EQ(run.report, "Usage  : gdrconv <filemask>\nExample: gdrconv *.ejp\n");
 }
 
+TEST(FileSearch, HelpTellsHowToCallItAndConvertsNothing) {
+    TScratchDir dir;
+    WriteBytes(dir / "--help", puzzleInput);
+    const TRunResult run = RunGdrconv(dir.Path(), {"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.report.rfind("Usage  : gdrconv <filemask>\nExample: gdrconv *.ejp\nWrites a .gdr", 0), 0u)
+        << run.report;
+    EXPECT_EQ(ReadBytes(dir / "--help.gdr"), std::nullopt);
+}
+
 TEST(FileSearch, NoMatchPrintsOnlyTheBannerAndLaterArgumentsAreIgnored) {
     TScratchDir dir;
     WriteBytes(dir / "a.ejp", puzzleInput);
