@@ -80,7 +80,8 @@ MRESULT clientWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (typedCharacter(hwnd, mp1, mp2)) return 0;
             break;
         case WM_PUZZLE_NOTICE:
-            SolvedNotice();
+            // A return to a checkpoint may pass a solved state on its way back.
+            if (cellsWnd.PictureSolved()) SolvedNotice();
             break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -28,6 +28,8 @@ public:
 
     // A puzzle is present when one is loaded.
     bool HasPuzzle() const { return puzzle != nullptr && puzzle->isLoaded != 0; }
+    // Every line agrees with its clues now (the solved notice is posted, so it may be stale).
+    bool PictureSolved() const { return HasPuzzle() && lineStatuses.AllSolved(); }
 
     // --- Layout, scrolling, hit test (cells_window.cpp) ---
     // The client's creation: takes the frame's two scroll bars.

@@ -209,6 +209,24 @@ TEST_F(GameTest, ReturnToACheckpointSendsUndoPerMove) {
     EXPECT_EQ(cellsWnd.history.CheckpointCount(), 1);
 }
 
+// The undos of a checkpoint return pass a solved state; the notice posted there is not shown,
+// as the picture is no longer solved when it arrives.
+TEST_F(GameTest, ReturnToACheckpointPastASolvedStateShowsNoNotice) {
+    OpenPicture({"#.", ".#"});
+    Click(Grid(0, 0));
+    Click(Grid(0, 1), 2);
+    Click(Grid(1, 0), 2);
+    Command(CMD_SET_CHECKPOINT);
+    const USHORT checkpoint = static_cast<USHORT>(cellsWnd.history.CheckpointAt(0).menuId);
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    Click(Grid(1, 1));
+    ASSERT_EQ(Notices().size(), 1u);
+    Click(Grid(0, 1));  // wrong: inked
+    Command(checkpoint);
+    EXPECT_EQ(ColourPos(Grid(1, 1)), 0);
+    EXPECT_EQ(Notices().size(), 1u) << "no notice for a picture that is not solved";
+}
+
 TEST_F(GameTest, TypingInEditModeSetsTheHoveredClue) {
     OpenPicture({"#.", ".#"});
     Command(CMD_EDIT_MODE);

@@ -146,10 +146,15 @@ TEST_F(MainWindowTest, DebugLineTogglesAndEmptiesTheStatusLine) {
     EXPECT_EQ(pmtest::WindowText(hwndStatus), "") << "no debug text once it is off";
 }
 
+// The completion message shows the notice while the picture is solved, and nothing otherwise.
 TEST_F(MainWindowTest, SolvedNoticeOnTheCompletionMessage) {
-    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    OpenPicture({"#."});
     WinPostMsg(hwndClient, WM_PUZZLE_NOTICE, MPVOID, MPVOID);
     pmtest::Pump();
+    EXPECT_TRUE(Shown(pmtest::Modal::MessageBox).empty()) << "not solved";
+    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
+    Click(Grid(0, 0));
+    Click(Grid(0, 1), 2);
     const auto boxes = Shown(pmtest::Modal::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, Text(IDS_SOLVED_CAPTION));
