@@ -24,6 +24,17 @@ void FillBox(HPS hps, LONG colour, LONG x0, LONG y0, LONG x1, LONG y1) {
     GpiBox(hps, DRO_FILL, &to, 0, 0);
 }
 
+// Inverting keeps numbers and circles readable on every colour of the table but dark gray,
+// whose complement 0x7F7F7F is the same gray to the eye; there they are drawn black.
+void SetReadableMix(HPS hps, LONG cellColour) {
+    if (cellColour == CLR_DARKGRAY) {
+        GpiSetColor(hps, CLR_BLACK);
+        GpiSetMix(hps, FM_OVERPAINT);
+    } else {
+        GpiSetMix(hps, FM_INVERT);
+    }
+}
+
 void Line(HPS hps, LONG x0, LONG y0, LONG x1, LONG y1) {
     const POINTL from{x0, y0}, to{x1, y1};
     GpiMove(hps, &from);
@@ -232,8 +243,7 @@ void TCellsWnd::DrawCellText(LONG x, LONG y, const TCellPos& pos) {
     GpiQueryTextBox(hps, static_cast<LONG>(text.size()), text.c_str(), TXTBOX_COUNT, box);
     const LONG textWidth = box[TXTBOX_TOPRIGHT].x - box[TXTBOX_TOPLEFT].x;
     const POINTL start{x + (cellPixels - textWidth) / 2, y + 2 + metrics.lMaxDescender};
-    // Inverted, so that a number stays readable on a clue cell of any colour.
-    GpiSetMix(hps, FM_INVERT);
+    SetReadableMix(hps, puzzle->GetColour(pos.row, pos.col));
     GpiCharStringAt(hps, &start, static_cast<LONG>(text.size()), text.c_str());
     GpiSetMix(hps, FM_DEFAULT);
     ReleaseNumbersFont(hps);
@@ -249,7 +259,10 @@ void TCellsWnd::DrawMark(const TCellPos& pos, bool clearing) {
     GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
     GpiSetColor(hps, CLR_BLACK);
     // Exclusive-or with black leaves the repainted cell as it is.
-    GpiSetMix(hps, clearing ? FM_XOR : FM_INVERT);
+    if (clearing)
+        GpiSetMix(hps, FM_XOR);
+    else
+        SetReadableMix(hps, puzzle->GetColour(pos.row, pos.col));
     GpiMove(hps, &centre);
     GpiFullArc(hps, DRO_OUTLINE, MAKEFIXED(radius, 0));
     GpiSetMix(hps, FM_DEFAULT);

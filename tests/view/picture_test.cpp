@@ -183,6 +183,23 @@ TEST_F(PictureTest, CluesAreInvertedOnTheirCellAndGridCellsShowNoNumber) {
     EXPECT_EQ(PixelsUnlike(1, 1, CLR_BACKGROUND), 0);
 }
 
+// The complement of dark gray is the same gray to the eye: its number and circle are black.
+TEST_F(PictureTest, NumberAndCircleOnDarkGrayAreBlack) {
+    BuildPuzzle(*cells.puzzle, 2, 3, 1, 1);
+    Cell(0, 1, CLR_DARKGRAY, 3);
+    Cell(0, 2, CLR_DARKGRAY);
+    cells.puzzle->SetMark(0, 2, 1);
+    Draw(16);
+    for (const std::int16_t c : {1, 2}) {
+        const int drawn = PixelsUnlike(0, c, CLR_DARKGRAY);
+        EXPECT_GT(drawn, 0) << c;
+        EXPECT_EQ(PixelsUnlike(0, c, CLR_DARKGRAY) + PixelsUnlike(0, c, CLR_BLACK), 15 * 15) << "all black: " << c;
+    }
+    cells.DrawCell(TCellPos(0, 2));
+    cells.DrawMark(TCellPos(0, 2), true);
+    EXPECT_EQ(PixelsUnlike(0, 2, CLR_DARKGRAY), 0) << "cleared";
+}
+
 TEST_F(PictureTest, LettersOfOtherPuzzleKinds) {
     BuildPuzzle(*cells.puzzle, 3, 4, 1, 1);
     cells.puzzle->cwType = 1;
