@@ -5,12 +5,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/lib/bench_files.h"
 #include "conv/convert_file.h"
 #include "conv/ejp_reader.h"
 #include "conv/puzzle_row.h"
@@ -34,20 +34,8 @@ struct TPuzzleSet {
     std::vector<std::string> inputs, outputs;
 };
 
-// The benchmark's files, removed at exit.
-struct TBenchDir {
-    std::string path;
-    TBenchDir() {
-        char pattern[] = "/tmp/gdrconv-bench-XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
-        path = pattern;
-    }
-    ~TBenchDir() { std::filesystem::remove_all(path); }
-};
-
 TPuzzleSet MakeSet(const char* name, int files, int columns, int rows) {
-    static const TBenchDir dir;
-    const std::string& root = dir.path;
+    const std::string& root = BenchDir();
     TPuzzleSet set;
     const std::string bytes = EjpBytes(columns, rows);
     for (int i = 0; i < files; ++i) {

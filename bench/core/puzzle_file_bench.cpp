@@ -1,10 +1,8 @@
 // LoadFile and SaveFile against reading and hex-decoding, and writing, the same bytes by hand,
 // at sizes up to the largest the model holds; and the memory a load takes.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
@@ -14,60 +12,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/core/random_puzzle.h"
+#include "bench/lib/bench_baseline.h"
 #include "bench/lib/bench_files.h"
 #include "core/crossword.h"
 
 namespace {
-
-char workDir[] = "/tmp/gridora-bench-core-XXXXXX";
-
-void RemoveWorkDir() { std::filesystem::remove_all(workDir); }
-
-const std::string& WorkDir() {
-    static const std::string dir = [] {
-        if (!mkdtemp(workDir)) std::abort();
-        std::atexit(RemoveWorkDir);
-        return std::string(workDir);
-    }();
-    return dir;
-}
-
-// A colour puzzle with an n x n grid and clue bands of n / 5 + 3 lines.
-void BuildPuzzle(TCrossword& p, std::int16_t n) {
-    TColourTable table(16);
-    for (std::int16_t v : {15, 0, 4, 2, 9, 11}) table.Append(v);
-    const std::int16_t fixed = static_cast<std::int16_t>(n / 5 + 3);
-    if (!p.InitGrid(static_cast<std::int16_t>(n + fixed), static_cast<std::int16_t>(n + fixed), fixed, fixed, &table))
-        std::abort();
-    std::uint32_t seed = 12345;
-    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
-    for (std::int16_t r = 0; r < p.rows; ++r)
-        for (std::int16_t c = 0; c < p.cols; ++c) {
-            if (r < fixed && c < fixed) continue;
-            p.SetColour(r, c, table[static_cast<std::int32_t>(next() % 6)]);
-            if (r < fixed || c < fixed) p.SetNumber(r, c, static_cast<std::int16_t>(next() % 20));
-        }
-}
-
-std::string ReadAll(const std::string& path) {
-    std::string text;
-    const int fd = open(path.c_str(), O_RDONLY);
-    struct stat info;
-    if (fd < 0 || fstat(fd, &info) != 0) std::abort();
-    text.resize(static_cast<std::size_t>(info.st_size));
-    if (read(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
-    close(fd);
-    return text;
-}
 
 // The puzzle file of size n, written once per run.
 const std::string& PuzzlePath(std::int16_t n) {
     static std::string paths[4];
     std::string& path = paths[n == 25 ? 0 : n == 100 ? 1 : n == 300 ? 2 : 3];
     if (path.empty()) {
-        path = WorkDir() + "/p" + std::to_string(n) + ".gdr";
+        path = BenchDir() + "/p" + std::to_string(n) + ".gdr";
         TCrossword p;
-        BuildPuzzle(p, n);
+        BuildRandomPuzzle(p, n, static_cast<std::int16_t>(n / 5 + 3), {15, 0, 4, 2, 9, 11}, 0, 20);
         if (!p.SaveFile(path, 1)) std::abort();
     }
     return path;
@@ -77,7 +36,7 @@ int Nibble(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 // The baseline of a load: read the bytes and turn every row value into cells.
 std::size_t ReadAndDecode(const std::string& path, std::vector<TCell>& cells) {
-    const std::string text = ReadAll(path);
+    const std::string text = ReadWholeFile(path);
     std::size_t count = 0;
     for (std::size_t at = text.find("\nRow"); at != std::string::npos; at = text.find("\nRow", at + 1)) {
         std::size_t digit = text.find('=', at) + 1;
@@ -100,33 +59,6 @@ void WriteBytes(const std::string& path, const std::string& text) {
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
     if (fsync(fd) != 0 || close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0) std::abort();
-}
-
-template <typename Operation>
-double Seconds(Operation operation) {
-    const auto start = std::chrono::steady_clock::now();
-    operation();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Times operation and baseline after an untimed prepare; the figure is the
-// operation's time, the counter "ratio" its total against the baseline's.
-template <typename Prepare, typename Operation, typename Baseline>
-void AgainstBaseline(benchmark::State& state, Prepare prepare, Operation operation, Baseline baseline) {
-    double operationTotal = 0;
-    double baselineTotal = 0;
-    bool baselineFirst = true;
-    for (auto _ : state) {
-        prepare();
-        // Taking turns at going first gives neither side the other's warm caches.
-        if (baselineFirst) baselineTotal += Seconds(baseline);
-        const double seconds = Seconds(operation);
-        if (!baselineFirst) baselineTotal += Seconds(baseline);
-        baselineFirst = !baselineFirst;
-        operationTotal += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = operationTotal / baselineTotal;
 }
 
 // Opening a puzzle as Open does it: the close frees the puzzle before the new one loads, and
@@ -164,9 +96,9 @@ void BM_LoadMemory(benchmark::State& state) {
 // Saving to a new file.
 void BM_SaveFile(benchmark::State& state) {
     const std::int16_t n = static_cast<std::int16_t>(state.range(0));
-    const std::string text = ReadAll(PuzzlePath(n));
-    const std::string target = WorkDir() + "/save.gdr";
-    const std::string baselineTarget = WorkDir() + "/baseline.gdr";
+    const std::string text = ReadWholeFile(PuzzlePath(n));
+    const std::string target = BenchDir() + "/save.gdr";
+    const std::string baselineTarget = BenchDir() + "/baseline.gdr";
     TCrossword puzzle;
     if (!puzzle.LoadFile(PuzzlePath(n), lfGrid)) std::abort();
     AgainstBaseline(
@@ -177,7 +109,7 @@ void BM_SaveFile(benchmark::State& state) {
         },
         [&] { benchmark::DoNotOptimize(puzzle.SaveFile(target, 1)); },
         [&] { WriteBytes(baselineTarget, text); });
-    if (ReadAll(target) != text) std::abort();
+    if (ReadWholeFile(target) != text) std::abort();
 }
 
 // 830 makes a matrix of 999 x 999 with its clue bands: as large as the model holds.

@@ -1,5 +1,5 @@
-// Benchmark helpers: a work directory removed at exit, whole files written and read, and the
-// memory an operation takes at its peak.
+// Benchmark helpers: a work directory removed at exit, whole files written and read, the
+// grid's key names, and the memory an operation takes at its peak.
 #pragma once
 
 #include <malloc.h>
@@ -30,16 +30,27 @@ inline void WriteWholeFile(const std::string& path, const std::string& text) {
     std::fclose(out);
 }
 
-inline std::vector<char> ReadWholeFile(const std::string& path) {
+inline std::string ReadWholeFile(const std::string& path) {
     std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) std::abort();
     std::fseek(in, 0, SEEK_END);
     const long size = std::ftell(in);
     std::fseek(in, 0, SEEK_SET);
-    std::vector<char> bytes(static_cast<std::size_t>(size));
+    std::string bytes(static_cast<std::size_t>(size), '\0');
     if (std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size()) std::abort();
     std::fclose(in);
     return bytes;
+}
+
+// The grid's key names "Row0" .. "Row<rows - 1>", made once per count.
+template <int rows>
+const std::vector<std::string>& RowKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (int r = 0; r < rows; ++r) k.push_back("Row" + std::to_string(r));
+        return k;
+    }();
+    return keys;
 }
 
 // A line "Name:   <n> kB" of /proc/self/status, in bytes.

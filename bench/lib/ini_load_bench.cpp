@@ -50,15 +50,6 @@ const PuzzleFile& File() {
     return file;
 }
 
-const std::vector<std::string>& RowKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k;
-        for (int r = 0; r < kRows; ++r) k.push_back("Row" + std::to_string(r));
-        return k;
-    }();
-    return keys;
-}
-
 // A digit table keeps the baseline free of branches, so that it is the least work possible.
 struct DigitTable {
     unsigned char value[256] = {};
@@ -79,13 +70,13 @@ void DecodeHex(const char* text, std::size_t digits, unsigned char* out) {
 void LoadWithIniFile(unsigned char (*grid)[kRowBytes]) {
     TvxIniFile ini(File().path);
     const std::string section = "Grid";
-    for (int r = 0; r < kRows; ++r) ini.GetBinary(section, RowKeys()[r], grid[r], kRowBytes);
+    for (int r = 0; r < kRows; ++r) ini.GetBinary(section, RowKeys<kRows>()[r], grid[r], kRowBytes);
     ini.Release();
 }
 
 // Baseline: the same bytes read at once and decoded with a plain loop.
 void LoadWithPlainLoop(unsigned char (*grid)[kRowBytes]) {
-    const std::vector<char> bytes = ReadWholeFile(File().path);
+    const std::string bytes = ReadWholeFile(File().path);
     const char* at = bytes.data();
     const char* end = at + bytes.size();
     int row = 0;
@@ -134,7 +125,7 @@ void LoadWithQSettings(unsigned char (*grid)[kRowBytes]) {
     QSettings settings(QString::fromStdString(File().path), QSettings::IniFormat);
     settings.beginGroup("Grid");
     for (int r = 0; r < kRows; ++r) {
-        const QByteArray value = settings.value(QString::fromStdString(RowKeys()[r])).toString().toLatin1();
+        const QByteArray value = settings.value(QString::fromStdString(RowKeys<kRows>()[r])).toString().toLatin1();
         DecodeHex(value.constData(), std::min<std::size_t>(static_cast<std::size_t>(value.size()), 2 * kRowBytes),
                   grid[r]);
     }

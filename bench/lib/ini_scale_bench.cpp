@@ -24,15 +24,6 @@ constexpr int kRowBytes = 120;  // 30 cells of 4 bytes, the widest such a puzzle
 
 const std::string kGrid = "Grid";
 
-const std::vector<std::string>& RowKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k;
-        for (int r = 0; r < kRows; ++r) k.push_back("Row" + std::to_string(r));
-        return k;
-    }();
-    return keys;
-}
-
 // Every line of the grid section has a name of its own, so none is a cheap duplicate.
 const std::string& HostilePath() {
     static const std::string path = [] {
@@ -52,7 +43,7 @@ void ReadHostileWithIniFile() {
     TvxIniFile ini(HostilePath());
     unsigned char row[kRowBytes];
     for (int r = 0; r < kRows; ++r) {
-        ini.GetBinary(kGrid, RowKeys()[r], row, kRowBytes);
+        ini.GetBinary(kGrid, RowKeys<kRows>()[r], row, kRowBytes);
         benchmark::DoNotOptimize(row);
     }
     ini.Release();
@@ -66,7 +57,7 @@ void LoadHostileOnly() {
 
 // Baseline: the bytes read at once and split into lines, looking for rows.
 void ReadHostileWithPlainLoop() {
-    const std::vector<char> bytes = ReadWholeFile(HostilePath());
+    const std::string bytes = ReadWholeFile(HostilePath());
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
     int rows = 0;
@@ -103,7 +94,7 @@ const std::string& BaselineTarget() {
 void WriteWithIniFile() {
     TvxIniFile ini(WriteTarget());
     ini.SetInt("Main", "rows", kRows);
-    for (int r = 0; r < kRows; ++r) ini.SetBinary(kGrid, RowKeys()[r], Row(r), kRowBytes);
+    for (int r = 0; r < kRows; ++r) ini.SetBinary(kGrid, RowKeys<kRows>()[r], Row(r), kRowBytes);
     ini.Release();
 }
 
@@ -114,7 +105,7 @@ void WriteWithPlainLoop() {
     std::string text = "[Main]\r\nrows=32767\r\n[Grid]\r\n";
     text.reserve(text.size() + static_cast<std::size_t>(kRows) * (2 * kRowBytes + 12));
     for (int r = 0; r < kRows; ++r) {
-        text += RowKeys()[r];
+        text += RowKeys<kRows>()[r];
         text += '=';
         const std::size_t at = text.size();
         text.resize(at + 2 * kRowBytes);
@@ -164,7 +155,7 @@ void Interleaved(benchmark::State& state, void (*const* operations)(), const cha
 // Every row missing among 400,000 other lines: linear in the file, not rows times lines.
 void BM_HostileRead(benchmark::State& state) {
     HostilePath();
-    RowKeys();
+    RowKeys<kRows>();
     void (*const operations[])() = {ReadHostileWithIniFile, ReadHostileWithPlainLoop, LoadHostileOnly};
     const char* const names[] = {"IniFile", "PlainLoop", "LoadOnly"};
     Interleaved(state, operations, names, 3);
@@ -179,7 +170,7 @@ void RemoveTargets() {
 // A new file of 32767 rows, each a new key at the end of its section.
 void BM_NewFileWrite(benchmark::State& state) {
     RowBytes();
-    RowKeys();
+    RowKeys<kRows>();
     void (*const operations[])() = {WriteWithIniFile, WriteWithPlainLoop};
     const char* const names[] = {"IniFile", "PlainLoop"};
     Interleaved(state, operations, names, 2, RemoveTargets);

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPen>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -14,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/core/random_puzzle.h"
+#include "bench/lib/bench_baseline.h"
 #include "pm/gpi/pmgpitest.h"
 #include "pm/win/pmwin.h"
 #include "view/cells_window.h"
@@ -39,30 +40,14 @@ FATTRS& NumbersFont() {
     return fattrs;
 }
 
-// An n x n grid with clue bands of `fixed` lines, every clue cell holding a number.
-void BuildPuzzle(TCrossword& p, std::int16_t n, std::int16_t fixed) {
-    TColourTable table(16);
-    for (std::int16_t v : {15, 0, 7}) table.Append(v);
-    if (!p.InitGrid(static_cast<std::int16_t>(n + fixed), static_cast<std::int16_t>(n + fixed), fixed, fixed, &table))
-        std::abort();
-    std::uint32_t seed = 12345;
-    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
-    for (std::int16_t r = 0; r < p.rows; ++r)
-        for (std::int16_t c = 0; c < p.cols; ++c) {
-            if (r < fixed && c < fixed) continue;
-            p.SetColour(r, c, table[static_cast<std::int32_t>(next() % 3)]);
-            if (r < fixed || c < fixed) p.SetNumber(r, c, static_cast<std::int16_t>(1 + next() % 9));
-        }
-    p.isLoaded = 1;
-}
-
 // Full clue bands hold n / 2 lines; a window shows the grid beside bands of n / 5 + 3.
 std::unique_ptr<TCellsWnd> NewCells(std::int16_t n, std::int16_t fixed) {
     Layer();
     viewHost.hab = Layer();
     viewHost.settings.fattrs = &NumbersFont();
     auto cells = std::make_unique<TCellsWnd>();
-    BuildPuzzle(*cells->puzzle, n, fixed);
+    BuildRandomPuzzle(*cells->puzzle, n, fixed, {15, 0, 7}, 1, 9);
+    cells->puzzle->isLoaded = 1;
     cells->cellPixels = kCell;
     return cells;
 }
@@ -120,31 +105,6 @@ void PaintWithQPainter(const TCrossword& p, QImage& image) {
 void Drain() {
     QMSG qmsg;
     while (WinPeekMsg(Layer(), &qmsg, 0, 0, 0, PM_REMOVE)) WinDispatchMsg(Layer(), &qmsg);
-}
-
-template <typename Operation>
-double Seconds(Operation operation) {
-    const auto start = std::chrono::steady_clock::now();
-    operation();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The figure is the operation's time; the counter "ratio" its total against the baseline's,
-// the two taking turns at going first.
-template <typename Operation, typename Baseline>
-void AgainstBaseline(benchmark::State& state, Operation operation, Baseline baseline) {
-    double operationTotal = 0, baselineTotal = 0;
-    bool baselineFirst = true;
-    for (auto _ : state) {
-        if (baselineFirst) baselineTotal += Seconds(baseline);
-        const double seconds = Seconds(operation);
-        if (!baselineFirst) baselineTotal += Seconds(baseline);
-        baselineFirst = !baselineFirst;
-        operationTotal += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = operationTotal / baselineTotal;
-    state.counters["baseline_ms"] = 1000 * baselineTotal / static_cast<double>(state.iterations());
 }
 
 void BM_RedrawAll(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "pm/win/pmwin.h"
+#include "tests/support/window_fixture.h"
 
 using MessageHandler = std::function<std::optional<MRESULT>(HWND, ULONG, MPARAM, MPARAM)>;
 
@@ -29,3 +30,17 @@ inline void RegisterTestClasses(HAB hab) {
     WinRegisterClass(hab, kTestClass, TestWindowProc, 0, 0);
     WinRegisterClass(hab, kRedrawClass, TestWindowProc, CS_SIZEREDRAW, 0);
 }
+
+// The window fixture with the test classes registered and no handler before or after a test.
+class TestClassWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        RegisterTestClasses(hab);
+        TestHandler() = nullptr;
+    }
+    void TearDown() override {
+        TestHandler() = nullptr;
+        WindowTest::TearDown();
+    }
+};

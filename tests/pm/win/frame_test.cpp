@@ -6,23 +6,13 @@
 #include "pm/gpi/pmgpitest.h"
 #include "tests/support/message_log.h"
 #include "tests/support/test_window_class.h"
-#include "tests/support/window_fixture.h"
 
 namespace {
 
 constexpr ULONG kStandardFlags = 0x8FB;
 
-class FrameTest : public WindowTest {
+class FrameTest : public TestClassWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        RegisterTestClasses(hab);
-        TestHandler() = nullptr;
-    }
-    void TearDown() override {
-        TestHandler() = nullptr;
-        WindowTest::TearDown();
-    }
     HWND MakeFrame() {
         ULONG flags = kStandardFlags;
         frame = Keep(WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, kTestClass, "Gridora", 0, 0, 49, &client));

@@ -4,21 +4,11 @@
 
 #include "tests/support/message_log.h"
 #include "tests/support/test_window_class.h"
-#include "tests/support/window_fixture.h"
 
 namespace {
 
-class MessagesTest : public WindowTest {
+class MessagesTest : public TestClassWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        RegisterTestClasses(hab);
-        TestHandler() = nullptr;
-    }
-    void TearDown() override {
-        TestHandler() = nullptr;
-        WindowTest::TearDown();
-    }
     HWND Top(LONG cx = 200, LONG cy = 100) {
         return Keep(WinCreateWindow(HWND_DESKTOP, kTestClass, "top", WS_VISIBLE, 10, 10, cx, cy, 0, HWND_TOP, 1,
                                     nullptr, nullptr));

@@ -3,21 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/test_window_class.h"
-#include "tests/support/window_fixture.h"
 
 namespace {
 
-class PaintTest : public WindowTest {
+class PaintTest : public TestClassWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        RegisterTestClasses(hab);
-        TestHandler() = nullptr;
-    }
-    void TearDown() override {
-        TestHandler() = nullptr;
-        WindowTest::TearDown();
-    }
     HWND Make(PCSZ cls, LONG cx, LONG cy) {
         return Keep(WinCreateWindow(HWND_DESKTOP, cls, "", WS_VISIBLE, 0, 0, cx, cy, 0, HWND_TOP, 1, nullptr, nullptr));
     }
