@@ -7,6 +7,7 @@
 
 #include "shell/command_line.h"
 #include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -69,12 +70,15 @@ TEST(Program, HelpAndVersionAreOneLineEach) {
 }
 
 // Without a window: one line per file, exit code 0 only when every puzzle has one solution.
+// A private copy, as the loader locks the file it reads and other tests may read the samples.
 TEST(Program, CheckPrintsOneLinePerFile) {
-    const ProgramRun run = RunProgram({"--check", PUZZLES_DIR "/cat.gdr", "/nonexistent.gdr"});
+    const TempDir dir;
+    const std::string cat = dir.Write("cat.gdr", TempDir::Read(PUZZLES_DIR "/cat.gdr"));
+    const ProgramRun run = RunProgram({"--check", cat, "/nonexistent.gdr"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(Lines(run.output), 2) << run.output;
-    EXPECT_EQ(run.output.rfind(PUZZLES_DIR "/cat.gdr: ", 0), 0u) << run.output;
-    EXPECT_EQ(RunProgram({"--check", PUZZLES_DIR "/cat.gdr"}).status, 0);
+    EXPECT_EQ(run.output.rfind(cat + ": ", 0), 0u) << run.output;
+    EXPECT_EQ(RunProgram({"--check", cat}).status, 0);
 }
 
 // No window system: the beep, one line saying why, exit code 1.

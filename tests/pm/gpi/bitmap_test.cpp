@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "pm/dos/pmmodule.h"
 #include "pm/gpi/detail/last_error.h"
 #include "tests/pm/gpi/memory_bitmap.h"
+#include "tests/support/temp_dir.h"
 
 namespace gpitest {
 namespace {
@@ -138,7 +138,7 @@ TEST(Handles, OnlyPixelUnitsAndMemoryDevices) {
 class ResourceModule : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = std::filesystem::temp_directory_path() / ("gpi_bitmap_" + std::to_string(::getpid()) + ".lng");
+        path_ = temp_.Path("bitmap.lng");
         std::ofstream(path_) << "BITMAP 7 3 2\n"
                                 "    COLOUR \"r\" #FF0000\n"
                                 "    COLOUR \".\" #FFFFFF\n"
@@ -149,8 +149,8 @@ protected:
     }
     void TearDown() override {
         DosFreeModule(module_);
-        std::filesystem::remove(path_);
     }
+    TempDir temp_;
     std::filesystem::path path_;
     HMODULE module_ = 0;
 };

@@ -2,7 +2,6 @@
 // FDM_VALIDATE), the child window it adds, the chosen name, cancel, and the help button.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "pm/win/pmdlg.h"
 #include "pm/win/pmdlgtest.h"
 #include "pm/win/pmstddlg.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -65,7 +65,7 @@ class FileDialogTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("gridora-filedlg-" + std::to_string(::getpid()));
+        dir = temp.Root();
         std::filesystem::create_directories(dir / "sub");
         for (const char* name : {"b.gdr", "a.gdr", "notes.txt"}) std::ofstream(dir / name) << "x";
         record = &hook;
@@ -73,7 +73,6 @@ protected:
     void TearDown() override {
         record = nullptr;
         WindowTest::TearDown();
-        std::filesystem::remove_all(dir);
     }
     FILEDLG Dialog(ULONG fl, const std::string& fullFile) {
         FILEDLG fild{};
@@ -84,6 +83,7 @@ protected:
     }
     std::string Dir() const { return dir.string() + "/"; }
 
+    TempDir temp;
     std::filesystem::path dir;
     HookRecord hook;
 };

@@ -7,6 +7,7 @@
 
 #include "pm/win/pmdlg.h"
 #include "pm/win/pmdlgtest.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -15,14 +16,9 @@ class HelpTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("gridora-help-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+        dir = temp.Root();
         library = (dir / "english.html").string();
         std::ofstream(library) << "<html><body><h1>Gridora</h1></body></html>\n";
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        std::filesystem::remove_all(dir);
     }
     HELPINIT Init(const std::string& file) {
         name = file;
@@ -33,6 +29,7 @@ protected:
         init.pszHelpLibraryName = name.data();
         return init;
     }
+    TempDir temp;
     std::filesystem::path dir;
     std::string library, name;
     char title[8] = "Gridora";
