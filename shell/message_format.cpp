@@ -22,32 +22,32 @@ bool SkipDigits(const char*& p) {
     return true;
 }
 
-// Formats one conversion spec [start, end) (flags, width, precision, conversion) with arg.
+// Formats one directive [start, end) (flags, width, precision, conversion) with arg.
 // False when the conversion does not fit the argument.
 bool Convert(const char* start, const char* end, const FormatArg& arg, std::string& result) {
     const char conversion = end[-1];
-    std::string spec(start, end - 1);
+    std::string directive(start, end - 1);
     char piece[1100];
     int length = -1;
     if (conversion == 's') {
         if (!arg.isText) return false;
-        spec += 's';
-        length = std::snprintf(piece, sizeof piece, spec.c_str(), arg.text);
+        directive += 's';
+        length = std::snprintf(piece, sizeof piece, directive.c_str(), arg.text);
         // A text longer than the piece is cut anyway by the buffer it ends up in.
         if (length >= static_cast<int>(sizeof piece)) length = sizeof piece - 1;
     } else {
         if (arg.isText) return false;
         if (conversion == 'd' || conversion == 'i') {
-            spec += "lld";
-            length = std::snprintf(piece, sizeof piece, spec.c_str(), arg.integer);
+            directive += "lld";
+            length = std::snprintf(piece, sizeof piece, directive.c_str(), arg.integer);
         } else if (conversion == 'u' || conversion == 'x' || conversion == 'X') {
-            spec += "ll";
-            spec += conversion;
-            length = std::snprintf(piece, sizeof piece, spec.c_str(),
+            directive += "ll";
+            directive += conversion;
+            length = std::snprintf(piece, sizeof piece, directive.c_str(),
                                    static_cast<unsigned long long>(arg.integer));
         } else if (conversion == 'c') {
-            spec += 'c';
-            length = std::snprintf(piece, sizeof piece, spec.c_str(),
+            directive += 'c';
+            length = std::snprintf(piece, sizeof piece, directive.c_str(),
                                    static_cast<int>(static_cast<unsigned char>(arg.integer)));
         } else {
             return false;
@@ -58,8 +58,8 @@ bool Convert(const char* start, const char* end, const FormatArg& arg, std::stri
     return true;
 }
 
-// The end of the conversion spec that starts after a '%' at p, or nullptr when none does.
-const char* SpecEnd(const char* p) {
+// The end of the directive that starts after a '%' at p, or nullptr when none does.
+const char* DirectiveEnd(const char* p) {
     while (IsFlag(*p)) ++p;
     if (!SkipDigits(p)) return nullptr;
     if (*p == '.') {
@@ -101,13 +101,13 @@ std::size_t formatText(char* out, std::size_t size, const char* format,
             p += 2;
             continue;
         }
-        const char* end = SpecEnd(p + 1);
+        const char* end = DirectiveEnd(p + 1);
         if (end && next != args.end()) {
-            std::string spec(p, end);
+            std::string directive(p, end);
             // The length letter is ours to choose; drop the text's own.
-            if (spec.size() > 2 && (spec[spec.size() - 2] == 'l' || spec[spec.size() - 2] == 'h'))
-                spec.erase(spec.size() - 2, 1);
-            if (Convert(spec.data(), spec.data() + spec.size(), *next, result)) {
+            if (directive.size() > 2 && (directive[directive.size() - 2] == 'l' || directive[directive.size() - 2] == 'h'))
+                directive.erase(directive.size() - 2, 1);
+            if (Convert(directive.data(), directive.data() + directive.size(), *next, result)) {
                 ++next;
                 p = end;
                 continue;

@@ -177,14 +177,14 @@ TEST_F(FileTest, UnreadableChoicesAreReportedAndLeaveNoPuzzle) {
 
 TEST_F(FileTest, StartUpFileOpensAsASavedGameWhenItHoldsOne) {
     struct Case {
-        PuzzleSpec spec;
+        PuzzleFields fields;
         int expectedFromResult;
     } cases[] = {{{.grid = true, .result = false}, 0}, {{.grid = true, .result = true}, 1}, {{.grid = false, .result = true}, 1}};
     for (const Case& c : cases) {
-        PuzzleSpec spec = c.spec;
-        std::string text = PuzzleText(spec);
+        PuzzleFields fields = c.fields;
+        std::string text = PuzzleText(fields);
         // A saved game's cells differ from the author's: the first grid cell is inked.
-        if (spec.result) {
+        if (fields.result) {
             const std::size_t row = text.find("[Result]\nRow0=");
             ASSERT_NE(row, std::string::npos);
             text.replace(text.find("Row1=", row) + 5 + 8, 2, "02");

@@ -26,7 +26,7 @@
 #include "view/view_host.h"
 
 // What a puzzle file holds; every cell undecided.
-struct PuzzleSpec {
+struct PuzzleFields {
     int gridRows = 5;
     int gridCols = 4;
     int fixedRows = 1;
@@ -37,19 +37,19 @@ struct PuzzleSpec {
     bool result = false;
 };
 
-inline std::string PuzzleText(const PuzzleSpec& spec) {
-    const int rows = spec.gridRows + spec.fixedRows;
-    const int cols = spec.gridCols + spec.fixedCols;
+inline std::string PuzzleText(const PuzzleFields& fields) {
+    const int rows = fields.gridRows + fields.fixedRows;
+    const int cols = fields.gridCols + fields.fixedCols;
     std::string text = "[Main]\ncwType=0\nrows=" + std::to_string(rows) + "\ncols=" + std::to_string(cols) +
-                       "\nfixedRows=" + std::to_string(spec.fixedRows) + "\nfixedCols=" +
-                       std::to_string(spec.fixedCols) + "\nisSolved=" + std::to_string(spec.solved) +
-                       "\n[Colour]\nColours=" + std::to_string(spec.colours.size()) + "\n";
-    for (std::size_t i = 0; i < spec.colours.size(); ++i)
-        text += "Colour" + std::to_string(i) + "=" + std::to_string(spec.colours[i]) + "\n";
+                       "\nfixedRows=" + std::to_string(fields.fixedRows) + "\nfixedCols=" +
+                       std::to_string(fields.fixedCols) + "\nisSolved=" + std::to_string(fields.solved) +
+                       "\n[Colour]\nColours=" + std::to_string(fields.colours.size()) + "\n";
+    for (std::size_t i = 0; i < fields.colours.size(); ++i)
+        text += "Colour" + std::to_string(i) + "=" + std::to_string(fields.colours[i]) + "\n";
     std::string cells;
     for (int c = 0; c < cols; ++c) cells += "00000000";
     for (const char* section : {"Grid", "Result"}) {
-        if (section == std::string("Grid") ? !spec.grid : !spec.result) continue;
+        if (section == std::string("Grid") ? !fields.grid : !fields.result) continue;
         text += std::string("[") + section + "]\n";
         for (int r = 0; r < rows; ++r) text += "Row" + std::to_string(r) + "=" + cells + "\n";
     }
@@ -110,7 +110,7 @@ protected:
         current = nullptr;
     }
 
-    std::string Write(const std::string& name, const PuzzleSpec& spec) const { return dir.Write(name, PuzzleText(spec)); }
+    std::string Write(const std::string& name, const PuzzleFields& fields) const { return dir.Write(name, PuzzleText(fields)); }
 
     // The colour submenu's items and their texts.
     HWND ColourSubmenu() const {
