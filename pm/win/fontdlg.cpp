@@ -121,6 +121,20 @@ QFont Resolved(QFont font) {
     return font;
 }
 
+// The dialog picks its style entry by name and falls back to the first one ("Oblique" before
+// "Book"), so the font names its family's own style of the same slant and weight.
+QFont WithStyleName(QFont font) {
+    for (const QString& style : QFontDatabase::styles(font.family())) {
+        // QFontDatabase::italic() does not count an oblique style; the font does.
+        const QFont styled = QFontDatabase::font(font.family(), style, 10);
+        if (styled.italic() == font.italic() && styled.bold() == font.bold()) {
+            font.setStyleName(style);
+            break;
+        }
+    }
+    return font;
+}
+
 // The initial font: the attribute record (FNTS_INITFROMFATTRS) or the family name, at the
 // point size given.
 QFont InitialFont(const FONTDLG& record, QString& face) {
@@ -132,7 +146,7 @@ QFont InitialFont(const FONTDLG& record, QString& face) {
                 sizeof attrs.szFacename, attrs.szFacename);
     }
     face = FaceNameOf(attrs);
-    return Resolved(FontFromFattrs(attrs, record.fxPointSize));
+    return WithStyleName(Resolved(FontFromFattrs(attrs, record.fxPointSize)));
 }
 
 HWND Fail(PFONTDLG pfntd, ERRORID error) {
@@ -162,12 +176,7 @@ bool ChooseFontInDialog(HWND hwndDlg, const FontChoice& choice) {
     const bool bold = choice.fsSelection & FATTR_SEL_BOLD;
     font.setItalic(italic);
     font.setBold(bold);
-    // The dialog picks its style entry by name ("Bold Oblique"), so name the family's own.
-    for (const QString& style : QFontDatabase::styles(font.family()))
-        if (QFontDatabase::italic(font.family(), style) == italic && QFontDatabase::bold(font.family(), style) == bold) {
-            font.setStyleName(style);
-            break;
-        }
+    font = WithStyleName(font);
     font.setUnderline(choice.fsSelection & FATTR_SEL_UNDERSCORE);
     font.setStrikeOut(choice.fsSelection & FATTR_SEL_STRIKEOUT);
     state->dialog->setCurrentFont(font);

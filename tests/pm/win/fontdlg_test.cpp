@@ -89,6 +89,21 @@ TEST_F(FontDialogTest, AnotherFamilyIsNamedAsChosen) {
     EXPECT_EQ(std::string(fontDlg.pszFamilyname), chosen.family);
 }
 
+// The desktop's monospace family lists "Oblique" before its upright "Book": the dialog must
+// still open on the upright style it was given, so that choosing only a size keeps it.
+TEST_F(FontDialogTest, AnUprightFontOpensUpright) {
+    FATTRS settings = Face("System VIO");
+    FONTDLG fontDlg = Dialog(settings, MAKEFIXED(10, 0));
+    pmtest::FontChoice initial;
+    pmtest::Answer(pmtest::Modal::FontDialog, [&initial](HWND hwndDlg) -> ULONG {
+        pmtest::FontDialogFont(hwndDlg, initial);
+        return DID_OK;
+    });
+    WinFontDlg(HWND_DESKTOP, HWND_DESKTOP, &fontDlg);
+    EXPECT_EQ(initial.fsSelection & (FATTR_SEL_ITALIC | FATTR_SEL_BOLD), 0);
+    EXPECT_EQ(fontDlg.fAttrs.fsSelection & (FATTR_SEL_ITALIC | FATTR_SEL_BOLD), 0);
+}
+
 TEST_F(FontDialogTest, ResetAndCancel) {
     FATTRS settings = Face("Helv", FATTR_SEL_UNDERSCORE);
     FONTDLG fontDlg = Dialog(settings, MAKEFIXED(11, 0));
