@@ -24,10 +24,11 @@ void FillBox(HPS hps, LONG colour, LONG x0, LONG y0, LONG x1, LONG y1) {
     GpiBox(hps, DRO_FILL, &to, 0, 0);
 }
 
-// Inverting keeps numbers and circles readable on every colour of the table but dark gray,
-// whose complement 0x7F7F7F is the same gray to the eye; there they are drawn black.
+// Inverting keeps numbers and circles readable on every colour of the table but two whose
+// complement is about as light as they are: dark gray (0x7F7F7F on 0x808080) and brown
+// (0x7F7FFF on 0x808000). There they are drawn black.
 void SetReadableMix(HPS hps, LONG cellColour) {
-    if (cellColour == CLR_DARKGRAY) {
+    if (cellColour == CLR_DARKGRAY || cellColour == CLR_BROWN) {
         GpiSetColor(hps, CLR_BLACK);
         GpiSetMix(hps, FM_OVERPAINT);
     } else {

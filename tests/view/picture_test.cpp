@@ -183,21 +183,24 @@ TEST_F(PictureTest, CluesAreInvertedOnTheirCellAndGridCellsShowNoNumber) {
     EXPECT_EQ(PixelsUnlike(1, 1, CLR_BACKGROUND), 0);
 }
 
-// The complement of dark gray is the same gray to the eye: its number and circle are black.
-TEST_F(PictureTest, NumberAndCircleOnDarkGrayAreBlack) {
-    BuildPuzzle(*cells.puzzle, 2, 3, 1, 1);
-    Cell(0, 1, CLR_DARKGRAY, 3);
-    Cell(0, 2, CLR_DARKGRAY);
-    cells.puzzle->SetMark(0, 2, 1);
-    Draw(16);
-    for (const std::int16_t c : {1, 2}) {
-        const int drawn = PixelsUnlike(0, c, CLR_DARKGRAY);
-        EXPECT_GT(drawn, 0) << c;
-        EXPECT_EQ(PixelsUnlike(0, c, CLR_DARKGRAY) + PixelsUnlike(0, c, CLR_BLACK), 15 * 15) << "all black: " << c;
+// The complements of dark gray and brown are about as light as they are: their numbers and
+// circles are black.
+TEST_F(PictureTest, NumberAndCircleOnDarkGrayAndBrownAreBlack) {
+    for (const LONG colour : {CLR_DARKGRAY, CLR_BROWN}) {
+        BuildPuzzle(*cells.puzzle, 2, 3, 1, 1);
+        Cell(0, 1, static_cast<std::int16_t>(colour), 3);
+        Cell(0, 2, static_cast<std::int16_t>(colour));
+        cells.puzzle->SetMark(0, 2, 1);
+        Draw(16);
+        for (const std::int16_t c : {1, 2}) {
+            EXPECT_GT(PixelsUnlike(0, c, colour), 0) << colour << ", " << c;
+            EXPECT_EQ(PixelsUnlike(0, c, colour) + PixelsUnlike(0, c, CLR_BLACK), 15 * 15)
+                << "all black: " << colour << ", " << c;
+        }
+        cells.DrawCell(TCellPos(0, 2));
+        cells.DrawMark(TCellPos(0, 2), true);
+        EXPECT_EQ(PixelsUnlike(0, 2, colour), 0) << "cleared: " << colour;
     }
-    cells.DrawCell(TCellPos(0, 2));
-    cells.DrawMark(TCellPos(0, 2), true);
-    EXPECT_EQ(PixelsUnlike(0, 2, CLR_DARKGRAY), 0) << "cleared";
 }
 
 TEST_F(PictureTest, LettersOfOtherPuzzleKinds) {
