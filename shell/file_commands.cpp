@@ -214,8 +214,6 @@ void savePuzzle(TCellsWnd& cells, HWND hwndClient, USHORT command) {
     if (cells.editMode && (command == CMD_SAVE_AS || cells.puzzleFile.empty()) &&
         !chooseSaveName(cells, hwndClient, replacing))
         return;
-    // The open dialogs' summary tells a won game by this flag, so a game saves what it is.
-    if (!cells.editMode) cells.puzzle->isSolved = cells.PictureSolved() ? 1 : 0;
     const bool saved = replacing ? saveReplacing(*cells.puzzle, cells.puzzleFile, cells.editMode)
                                  : cells.puzzle->SaveFile(cells.puzzleFile, cells.editMode);
     if (saved) {

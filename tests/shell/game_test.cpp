@@ -227,20 +227,6 @@ TEST_F(GameTest, ReturnToACheckpointPastASolvedStateShowsNoNotice) {
     EXPECT_EQ(Notices().size(), 1u) << "no notice for a picture that is not solved";
 }
 
-// A saved game says whether it is solved, for the summary line of the open dialogs.
-TEST_F(GameTest, ASavedGameRecordsWhetherItIsSolved) {
-    const std::string path = OpenPicture({"#.", ".#"});
-    pmtest::Answer(pmtest::Modal::MessageBox, MBID_OK);
-    PlayByClicks({"#.", ".#"});
-    for (const int solved : {1, 0}) {
-        Command(CMD_SAVE);
-        TCrossword saved;
-        ASSERT_TRUE(saved.LoadFile(path, lfResult));
-        EXPECT_EQ(saved.isSolved, solved);
-        Command(CMD_UNDO);
-    }
-}
-
 TEST_F(GameTest, TypingInEditModeSetsTheHoveredClue) {
     OpenPicture({"#.", ".#"});
     Command(CMD_EDIT_MODE);
