@@ -16,23 +16,28 @@ int HexValue(char c) {
     return -1;
 }
 
+bool StartsComment(std::string_view line, std::size_t at) {
+    return line[at] == '/' && at + 1 < line.size() && line[at + 1] == '/';
+}
+
 bool EndsBareToken(std::string_view line, std::size_t at) {
     const char c = line[at];
-    return IsBlank(c) || c == '|' || c == '"' || line.substr(at, 2) == "//";
+    return IsBlank(c) || c == '|' || c == '"' || StartsComment(line, at);
 }
 
 // Reads a quoted string starting at line[at] == '"'; at ends after the closing quote.
 std::string ReadString(std::string_view line, std::size_t& at) {
     std::string text;
     for (++at; at < line.size(); ++at) {
-        const char c = line[at];
-        if (c == '"') {
+        // Plain runs are copied whole: most strings hold no escape at all.
+        std::size_t stop = at;
+        while (stop < line.size() && line[stop] != '"' && line[stop] != '\\') ++stop;
+        text.append(line.data() + at, stop - at);
+        at = stop;
+        if (at == line.size()) break;
+        if (line[at] == '"') {
             ++at;
             return text;
-        }
-        if (c != '\\') {
-            text += c;
-            continue;
         }
         if (++at == line.size()) break;
         switch (line[at]) {
@@ -138,6 +143,10 @@ std::string Quoted(std::string_view text) {
 void CheckLineText(std::string_view line) {
     for (std::size_t at = 0; at < line.size();) {
         const unsigned char c = static_cast<unsigned char>(line[at]);
+        if (c >= 0x20 && c < 0x7F) {  // printable ASCII, the bulk of any module
+            ++at;
+            continue;
+        }
         if (c < 0x20 && c != '\t') throw Fault{"control character in the text"};
         if (c == 0x7F) throw Fault{"control character in the text"};
         const std::size_t length = Utf8Length(line, at);
@@ -148,12 +157,13 @@ void CheckLineText(std::string_view line) {
 
 std::vector<Token> TokenizeLine(std::string_view line) {
     std::vector<Token> tokens;
+    tokens.reserve(16);  // enough for the longest usual statement, so one allocation a line
     std::size_t at = 0;
     while (at < line.size()) {
         const char c = line[at];
         if (IsBlank(c)) {
             ++at;
-        } else if (line.substr(at, 2) == "//") {
+        } else if (StartsComment(line, at)) {
             break;
         } else if (c == '|') {
             tokens.push_back(Token{TokenKind::Bar, "|"});

@@ -26,7 +26,7 @@ public:
     Statement() = default;
     explicit Statement(std::vector<Token> tokens);
 
-    const std::string& Keyword() const { return keyword; }
+    const std::string& Keyword() const;
     const std::string& FirstText() const { return tokens.front().text; }
     bool AtEnd() const { return next == tokens.size(); }
     bool NextIs(TokenKind kind) const { return !AtEnd() && tokens[next].kind == kind; }
@@ -48,7 +48,7 @@ private:
 
     std::vector<Token> tokens;
     std::size_t next = 0;
-    std::string keyword;
+    bool hasKeyword = false;  // the first token is a word: the keyword, read without a copy
     std::set<std::string> optionsSeen;
 };
 

@@ -8,10 +8,13 @@
 namespace pm::res {
 
 Statement::Statement(std::vector<Token> lineTokens) : tokens(std::move(lineTokens)) {
-    if (!tokens.empty() && tokens.front().kind == TokenKind::Word) {
-        keyword = tokens.front().text;
-        next = 1;
-    }
+    hasKeyword = !tokens.empty() && tokens.front().kind == TokenKind::Word;
+    next = hasKeyword ? 1 : 0;
+}
+
+const std::string& Statement::Keyword() const {
+    static const std::string none;  // local: the program's resources are read during static init
+    return hasKeyword ? tokens.front().text : none;
 }
 
 const Token& Statement::TakeToken(const char* what) {
@@ -89,7 +92,7 @@ std::string Statement::TakeOption(std::initializer_list<std::string_view> allowe
         }
     }
     throw Fault{"unexpected " + Quoted(token.text) + " in " +
-                (keyword.empty() ? "an entry" : keyword)};
+                (Keyword().empty() ? "an entry" : Keyword())};
 }
 
 void Statement::ExpectEnd() {
