@@ -157,8 +157,10 @@ void CheckLineText(std::string_view line) {
 
 std::vector<Token> TokenizeLine(std::string_view line) {
     std::vector<Token> tokens;
-    tokens.reserve(16);  // enough for the longest usual statement, so one allocation a line
     std::size_t at = 0;
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    if (at == line.size() || StartsComment(line, at)) return tokens;  // blank or comment
+    tokens.reserve(16);  // enough for the longest usual statement, so one allocation a line
     while (at < line.size()) {
         const char c = line[at];
         if (IsBlank(c)) {
