@@ -37,25 +37,34 @@ void TIniLines::Load(std::unique_ptr<char[]> contents, std::uint32_t size) {
     textSize = size;
     records.clear();
     if (size == 0) return;
-    // Counting first keeps the records at one allocation of the size they need.
     const char* const begin = text.get();
     const char* const end = begin + size;
-    std::size_t feeds = 0;
-    for (const char* at = begin; (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))); ++at)
-        ++feeds;
     // Records of a file of tiny lines would outweigh its text: only the lines with text keep it.
-    if (4 * (feeds + 1) > 3 * std::size_t{size}) return LoadCompacted();
-    records.reserve(feeds + 1);
+    const std::size_t mostRecords = 3 * std::size_t{size} / 4 + 1;
+    records.reserve(std::min<std::size_t>(mostRecords, size / 64 + 16));
     const char* cursor = begin;
     bool last = false;
+    bool follows = false;  // the last record is of the line before this one
     while (!last) {
         std::string_view line, name, value;
         last = NextIniLine(cursor, end, line);
         const std::string_view trimmed = TrimIniLine(line);
         const std::int16_t kind = ClassifyIniLine(trimmed, last, name, value);
-        if (kind == 0) continue;
+        if (kind == 0) {
+            follows = false;
+            continue;
+        }
+        if (records.size() == records.capacity()) {
+            if (records.size() >= mostRecords) {
+                records = {};
+                return LoadCompacted();
+            }
+            records.reserve(std::min(2 * records.size(), mostRecords));
+        }
         const auto at = static_cast<std::uint32_t>(trimmed.empty() ? 0 : trimmed.data() - begin);
+        if (follows && !trimmed.empty()) records.back() |= endsAtNextBit;
         records.push_back(Record(at, CodeOf(kind), false));
+        follows = true;
     }
 }
 
@@ -125,11 +134,18 @@ void TIniLines::LoadCompacted() {
     }
 }
 
-std::string_view TIniLines::TextLine(TRecord r) const {
+std::string_view TIniLines::TextLine(std::size_t line) const {
+    const TRecord r = records[line];
     const std::uint32_t at = Where(r);
     const char* start = text.get() + at;
-    const char* feed = static_cast<const char*>(std::memchr(start, '\n', textSize - at));
-    const char* stop = feed ? feed : text.get() + textSize;
+    const char* stop = nullptr;
+    if ((r & endsAtNextBit) != 0 && !Owned(records[line + 1])) {
+        // Only the line feed and blanks lie between the two: no search of a long line.
+        stop = text.get() + Where(records[line + 1]);
+    } else {
+        const char* feed = static_cast<const char*>(std::memchr(start, '\n', textSize - at));
+        stop = feed ? feed : text.get() + textSize;
+    }
     while (stop > start && IsTrimmed(stop[-1])) --stop;
     return {start, static_cast<std::size_t>(stop - start)};
 }
@@ -149,10 +165,10 @@ std::string_view TIniLines::Name(std::int32_t line) const {
         return {start, static_cast<std::size_t>(equals - start)};
     }
     case sectionCode: {
-        const std::string_view whole = TextLine(r);
+        const std::string_view whole = TextLine(static_cast<std::size_t>(line));
         return whole.substr(1, whole.size() - 2);
     }
-    case commentCode: return TextLine(r);
+    case commentCode: return TextLine(static_cast<std::size_t>(line));
     default: return {};
     }
 }
@@ -161,7 +177,7 @@ std::string_view TIniLines::Value(std::int32_t line) const {
     const TRecord r = records[static_cast<std::size_t>(line)];
     if (Owned(r)) return owned[Where(r)].value;
     if (KindCode(r) != keyCode) return {};
-    const std::string_view whole = TextLine(r);
+    const std::string_view whole = TextLine(static_cast<std::size_t>(line));
     return whole.substr(whole.find('=') + 1);
 }
 
@@ -181,6 +197,7 @@ std::int32_t TIniLines::Insert(std::int32_t index, std::string_view name, std::i
     } catch (const std::bad_alloc&) {
         return ivxFail;
     }
+    if (index > 0) Unlink(static_cast<std::size_t>(index) - 1);
     return index;
 }
 
@@ -202,18 +219,20 @@ bool TIniLines::SetValue(std::int32_t line, std::string value) {
 
 void TIniLines::Remove(std::int32_t first, std::int32_t count) {
     records.erase(records.begin() + first, records.begin() + first + count);
+    if (first > 0) Unlink(static_cast<std::size_t>(first) - 1);
 }
 
 bool TIniLines::WriteText(const std::function<bool(const std::string& piece)>& put) const {
     constexpr std::size_t pieceSize = std::size_t{1} << 20;
     std::string piece;
     piece.reserve(pieceSize + 256);
-    for (const TRecord r : records) {
+    for (std::size_t line = 0; line < records.size(); ++line) {
+        const TRecord r = records[line];
         if (Owned(r)) {
             AppendIniLineText(kindOfCode[KindCode(r)], owned[Where(r)].name, owned[Where(r)].value, piece);
         } else {
             // A line from the file is written back as it was read, trimmed.
-            if (KindCode(r) != blankCode) piece += TextLine(r);
+            if (KindCode(r) != blankCode) piece += TextLine(line);
             piece += "\r\n";
         }
         if (piece.size() >= pieceSize) {

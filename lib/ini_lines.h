@@ -54,22 +54,26 @@ private:
         std::string value;
     };
 
-    // Bits 0-27: offset of the trimmed line in text, or index into owned; 28-29: kind; 30: owned.
+    // Bits 0-27: offset of the trimmed line in text, or index into owned; 28-29: kind; 30: owned;
+    // 31: the next record is the next line of the text, so this line ends where that one starts.
     using TRecord = std::uint32_t;
     static constexpr TRecord ownedBit = TRecord{1} << 30;
+    static constexpr TRecord endsAtNextBit = TRecord{1} << 31;
     static constexpr TRecord Record(std::uint32_t where, int kindCode, bool isOwned) {
         return where | (static_cast<TRecord>(kindCode) << 28) | (isOwned ? ownedBit : 0);
     }
     static std::uint32_t Where(TRecord r) { return r & (maxSize - 1); }
     static int KindCode(TRecord r) { return static_cast<int>((r >> 28) & 3); }
     static bool Owned(TRecord r) { return (r & ownedBit) != 0; }
+    // The next record no longer follows this line in the text.
+    void Unlink(std::size_t line) { records[line] &= ~endsAtNextBit; }
 
     // Load's way for a text of mostly blank lines: the text is rewritten to hold only the
     // lines with text, so that it costs next to nothing beside the records.
     void LoadCompacted();
 
-    // The trimmed line a text record stands for.
-    std::string_view TextLine(TRecord r) const;
+    // The trimmed line of a text record.
+    std::string_view TextLine(std::size_t line) const;
 
     std::unique_ptr<char[]> text;
     std::uint32_t textSize = 0;

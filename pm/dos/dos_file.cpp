@@ -12,6 +12,7 @@
 #include "pm/dos/detail/file_record.h"
 #include "pm/dos/detail/handle_table.h"
 #include "pm/dos/detail/open_files.h"
+#include "pm/dos/detail/read_parts.h"
 #include "pm/dos/pmdos.h"
 
 using namespace pmdos_detail;
@@ -170,20 +171,10 @@ APIRET DosRead(HFILE hFile, PVOID pBuffer, ULONG cbRead, ULONG* pcbActual) {
     const int fd = DescriptorOf(hFile);
     if (fd < 0) return ERROR_INVALID_HANDLE;
     if (!pcbActual || (!pBuffer && cbRead > 0)) return ERROR_INVALID_PARAMETER;
-    char* at = static_cast<char*>(pBuffer);
     ULONG done = 0;
-    while (done < cbRead) {
-        const ssize_t got = ::read(fd, at + done, cbRead - done);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            *pcbActual = done;
-            return ApiretFromErrno(errno);
-        }
-        done += static_cast<ULONG>(got);
-    }
+    const APIRET rc = ReadFromPosition(fd, static_cast<char*>(pBuffer), cbRead, done);
     *pcbActual = done;
-    return NO_ERROR;
+    return rc;
 }
 
 APIRET DosWrite(HFILE hFile, const void* pBuffer, ULONG cbWrite, ULONG* pcbActual) {

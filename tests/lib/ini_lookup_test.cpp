@@ -133,3 +133,20 @@ TEST(IniLookup, DeleteSection) {
 }
 
 }  // namespace
+
+// A line's end is known from where the next one starts, until an edit puts other lines between.
+TEST(IniLookup, ValuesNextToEditsStayTheirOwn) {
+    TempDir dir;
+    const std::string path = dir.Write("t.ini", "[A]\na=1  \r\n  [B]\nb=1\nb2=2\n[C]\nc=1\nc2=2\nc3=3");
+    TvxIniFile ini(path);
+    ASSERT_EQ(ini.DeleteSection("B"), 0);
+    ini.SetString("C", "new", "x");
+    const std::int32_t c2 = ini.InsertKey(ini.FindKey("C", "c3", false), "inserted");
+    ASSERT_GE(c2, 0);
+    ini.SetString("C", "c", "9");
+    EXPECT_EQ(ini.GetString("A", "a", "?"), "1");
+    EXPECT_EQ(ini.GetString("C", "c", "?"), "9");
+    EXPECT_EQ(ini.GetString("C", "c2", "?"), "2");
+    EXPECT_EQ(ini.GetString("C", "c3", "?"), "3");
+    EXPECT_EQ(ini.Text(), "[A]\r\na=1\r\n[C]\r\nc=9\r\nc2=2\r\ninserted=\r\nc3=3\r\nnew=x\r\n");
+}

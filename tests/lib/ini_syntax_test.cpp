@@ -37,6 +37,8 @@ const SyntaxCase kSyntaxCases[] = {
     {"empty section name", "[]\n", "[]\r\n"},
     {"comments", "# one\n  ; two\n", "# one\r\n; two\r\n"},
     {"line without = dropped", "[S]\ngarbage\nk=v\n", "[S]\r\nk=v\r\n"},
+    {"keys around a dropped line", "a=1\ngarbage\nb=2", "a=1\r\nb=2\r\n"},
+    {"keys with blanks between their texts", "a=1 \t\r\n \tb=2\x01\n\x02" "c=3", "a=1\r\nb=2\r\nc=3\r\n"},
     {"unclosed bracket without = dropped", "[open\n", ""},
     {"unclosed bracket with = is a key", "[a=b\n", "[a=b\r\n"},
     {"value holds = ; # and brackets", "x=a=b;#[]\n", "x=a=b;#[]\r\n"},
