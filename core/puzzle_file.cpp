@@ -1,6 +1,5 @@
 // The puzzle file (.gdr): TCrossword's LoadFile and SaveFile over the INI file class.
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -10,6 +9,7 @@
 
 #include "core/crossword.h"
 #include "core/error_report.h"
+#include "core/file_cells.h"
 #include "core/puzzle_format.h"
 #include "lib/ini_file.h"
 #include "lib/ini_value.h"
@@ -131,17 +131,10 @@ bool TCrossword::ReadPuzzle(TvxIniFile& ini, int flags) {
 }
 
 void TCrossword::ReadMatrix(TvxIniFile& ini, const std::string& section, TCell* matrix) const {
-    static_assert(cellBytes == sizeof(TCell) && std::endian::native == std::endian::little,
-                  "a cell's bytes are read as one little-endian word");
-    // The file's first byte of a cell is a colour position, the cell's a colour. One outside the
-    // table reads as undecided without a mark.
-    TCell colourOf[256];
-    TCell keptBytes[256];
-    for (int pos = 0; pos < 256; ++pos) {
-        const bool known = pos < colourCount;
-        colourOf[pos] = static_cast<TCell>((*colours)[known ? pos : 0]) & 0xFF;
-        keptBytes[pos] = known ? 0xFFFFFF00u : 0xFFFF0000u;
-    }
+    static_assert(cellBytes == sizeof(TCell), "a cell's bytes are read as one word");
+    std::int16_t colourValues[maxColours];
+    for (std::int16_t pos = 0; pos < colourCount; ++pos) colourValues[pos] = (*colours)[pos];
+    const TFileCells fileCells(colourValues, colourCount);
     // Found first, in one pass over the section, as a lookup of each row would find them (the
     // first line of a name counts): the file object is for one thread.
     std::vector<std::string_view> values(static_cast<std::size_t>(rows));
@@ -163,8 +156,7 @@ void TCrossword::ReadMatrix(TvxIniFile& ini, const std::string& section, TCell* 
             TCell* row = matrix + static_cast<std::size_t>(r) * stride;
             const auto i = static_cast<std::size_t>(r);
             if (!found[i] || !DecodeIniBinary(values[i], row, rowBytes)) std::fill_n(row, width, TCell{0});
-            for (std::size_t c = 0; c < width; ++c)
-                row[c] = (row[c] & keptBytes[row[c] & 0xFF]) | colourOf[row[c] & 0xFF];
+            fileCells.ToGameCells(row, width);
         }
     });
 }

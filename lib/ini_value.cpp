@@ -14,6 +14,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define GRIDORA_AVX2_DIGITS 1
+#endif
 
 std::int32_t ParseIniInteger(const std::string& value, int base) {
     const long parsed = std::strtol(value.c_str(), nullptr, base);
@@ -103,12 +107,50 @@ bool DecodeSixteenDigits(const char* text, unsigned char* out) {
 #endif
 }
 
+#if defined(GRIDORA_AVX2_DIGITS)
+// Thirty-two digits at a time where the processor can, up to the first group holding one that is
+// no digit; the bytes written, a multiple of sixteen.
+__attribute__((target("avx2"))) std::uint32_t DecodeDigitsWide(const char* text, unsigned char* out,
+                                                              std::uint32_t count) {
+    const __m256i belowDigits = _mm256_set1_epi8('0' - 1), aboveDigits = _mm256_set1_epi8('9' + 1);
+    const __m256i belowLetters = _mm256_set1_epi8('a' - 1), aboveLetters = _mm256_set1_epi8('f' + 1);
+    const __m256i lowerCase = _mm256_set1_epi8(0x20), lowBits = _mm256_set1_epi8(0x0F), nine = _mm256_set1_epi8(9);
+    std::uint32_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + 2 * i));
+        // Signed compares: a byte from 0x80 up is below every digit.
+        const __m256i digit = _mm256_and_si256(_mm256_cmpgt_epi8(x, belowDigits), _mm256_cmpgt_epi8(aboveDigits, x));
+        const __m256i lower = _mm256_or_si256(x, lowerCase);
+        const __m256i letter =
+            _mm256_and_si256(_mm256_cmpgt_epi8(lower, belowLetters), _mm256_cmpgt_epi8(aboveLetters, lower));
+        if (_mm256_movemask_epi8(_mm256_or_si256(digit, letter)) != -1) break;
+        const __m256i values = _mm256_add_epi8(_mm256_and_si256(x, lowBits), _mm256_and_si256(letter, nine));
+        // Each pair as high * 16 + low, then the two lanes' eight bytes side by side.
+        const __m256i pairs = _mm256_maddubs_epi16(values, _mm256_set1_epi16(0x0110));
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(pairs, pairs), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
+    }
+    return i;
+}
+
+bool HasWideDigits() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
 }  // namespace
 
 bool DecodeIniBinary(std::string_view value, void* out, std::uint32_t count) {
     if (value.size() / 2 != count) return false;
     unsigned char* bytes = static_cast<unsigned char*>(out);
     std::uint32_t i = 0;
+#if defined(GRIDORA_AVX2_DIGITS)
+    if (HasWideDigits()) i = DecodeDigitsWide(value.data(), bytes, count);
+#endif
     for (; i + 8 <= count; i += 8) {
         if (DecodeSixteenDigits(value.data() + 2 * i, bytes + i)) continue;
         for (std::uint32_t j = i; j < i + 8; ++j) bytes[j] = DecodePair(value[2 * j], value[2 * j + 1]);

@@ -139,10 +139,11 @@ TEST_F(IniValueTest, GetBinary) {
     EXPECT_EQ(out, std::string(4, '\0'));
 }
 
-// Digits are read eight at a time where they can be: any character at any place of a group, and
-// in the tail after the last whole group, reads as the pair by pair reading gives it.
+// Digits are read sixteen and thirty-two at a time where they can be: any character at any place
+// of a group, and in the tail after the last whole group, reads as the pair by pair reading gives it.
 TEST(IniBinaryDecoding, EveryCharacterAtEveryPlaceReadsAsItsPair) {
-    const std::string digits = "0123456789aBcDeF01";  // two groups of eight, and one pair
+    // Groups of thirty-two and sixteen digits, and one pair.
+    const std::string digits = "0123456789aBcDeF0123456789AbCdEf" "9876543210fEdCbA" "01";
     for (int c = 0; c < 256; ++c)
         for (std::size_t at = 0; at < digits.size(); ++at) {
             std::string text = digits;

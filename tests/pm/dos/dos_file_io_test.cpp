@@ -55,6 +55,30 @@ TEST_F(OpenFileTest, WriteSeekReadRoundTrip) {
     EXPECT_EQ(TempDir::Read(dir.Path("f")), "hello");
 }
 
+// A read of megabytes goes in parts: the bytes, their count and the pointer after it are those
+// of one read from the pointer, also when the file ends inside a later part.
+TEST_F(OpenFileTest, LargeReadsAreOneReadFromThePointer) {
+    std::string bytes(9 << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) >> 5);
+    ULONG done = 0, position = 0;
+    ASSERT_EQ(DosWrite(handle, bytes.data(), static_cast<ULONG>(bytes.size()), &done), NO_ERROR);
+    struct Case {
+        ULONG from, count, read;
+    };
+    const ULONG size = static_cast<ULONG>(bytes.size());
+    for (const Case c : {Case{0, size, size}, Case{1, size - 100, size - 100}, Case{3, size, size - 3},
+                         Case{size - (5 << 20), 8 << 20, 5 << 20}, Case{size, 8 << 20, 0}}) {
+        SCOPED_TRACE(c.from);
+        ASSERT_EQ(DosSetFilePtr(handle, static_cast<LONG>(c.from), FILE_BEGIN, &position), NO_ERROR);
+        std::string buffer(c.count, '\0');
+        ASSERT_EQ(DosRead(handle, buffer.data(), c.count, &done), NO_ERROR);
+        ASSERT_EQ(done, c.read);
+        EXPECT_TRUE(buffer.compare(0, done, bytes, c.from, done) == 0);
+        ASSERT_EQ(DosSetFilePtr(handle, 0, FILE_CURRENT, &position), NO_ERROR);
+        EXPECT_EQ(position, c.from + c.read);
+    }
+}
+
 TEST_F(OpenFileTest, InformationOfANewFile) {
     FILESTATUS3 status{};
     EXPECT_EQ(DosQueryFileInfo(handle, FIL_STANDARD, &status, sizeof status - 1), ERROR_BUFFER_OVERFLOW);
