@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/solver_line.h"
+#include "lib/work_bands.h"
 
 namespace {
 
@@ -140,25 +141,35 @@ TPuzzleSurvey SurveyLines(const TCrossword& puzzle) {
         for (std::int16_t c = 0; c < puzzle.fixedCols; ++c)
             survey.rows.AddClue(static_cast<std::size_t>(r - puzzle.fixedRows), clues[c], positions, puzzle.colourCount);
     }
+    // Bands of rows on a few cores, each with its own record of the columns, merged after.
     // Nonzero where a decided cell was seen; a type no cell has, so the compiler knows the two
     // never overlap.
-    std::vector<std::uint16_t> colPlayed(width);
-    for (std::int16_t r = puzzle.fixedRows; r < puzzle.rows; ++r) {
-        const TCell* grid = puzzle.CellRow(r) + puzzle.fixedCols;
-        std::uint16_t rowPlayed = 0;
-        const auto mark = [&](std::size_t c) {
-            const auto decided = static_cast<std::uint16_t>((grid[c] & 0xFF) ^ undecided);
-            rowPlayed |= decided;
-            colPlayed[c] |= decided;
-        };
-        // Whole blocks of a fixed length, which the compiler turns into vector code.
-        constexpr std::size_t block = 16;
-        std::size_t c = 0;
-        for (; c + block <= width; c += block)
-            for (std::size_t k = 0; k < block; ++k) mark(c + k);
-        for (; c < width; ++c) mark(c);
-        survey.rows.played[static_cast<std::size_t>(r - puzzle.fixedRows)] = rowPlayed != 0 ? 1 : 0;
-    }
+    const std::int64_t gridRows = puzzle.rows - puzzle.fixedRows;
+    constexpr std::size_t cellsPerBand = std::size_t{1} << 17;
+    const std::int32_t bands = BandCount(static_cast<std::size_t>(gridRows) * width, cellsPerBand);
+    std::vector<std::vector<std::uint16_t>> bandPlayed(static_cast<std::size_t>(bands), std::vector<std::uint16_t>(width));
+    ForBands(gridRows, bands, [&](std::int32_t band, std::int64_t from, std::int64_t until) {
+        std::uint16_t* colPlayed = bandPlayed[static_cast<std::size_t>(band)].data();
+        for (std::int64_t i = from; i < until; ++i) {
+            const TCell* grid = puzzle.CellRow(static_cast<std::int16_t>(puzzle.fixedRows + i)) + puzzle.fixedCols;
+            std::uint16_t rowPlayed = 0;
+            const auto mark = [&](std::size_t c) {
+                const auto decided = static_cast<std::uint16_t>((grid[c] & 0xFF) ^ undecided);
+                rowPlayed |= decided;
+                colPlayed[c] |= decided;
+            };
+            // Whole blocks of a fixed length, which the compiler turns into vector code.
+            constexpr std::size_t block = 16;
+            std::size_t c = 0;
+            for (; c + block <= width; c += block)
+                for (std::size_t k = 0; k < block; ++k) mark(c + k);
+            for (; c < width; ++c) mark(c);
+            survey.rows.played[static_cast<std::size_t>(i)] = rowPlayed != 0 ? 1 : 0;
+        }
+    });
+    std::vector<std::uint16_t>& colPlayed = bandPlayed.front();
+    for (std::size_t band = 1; band < bandPlayed.size(); ++band)
+        for (std::size_t c = 0; c < width; ++c) colPlayed[c] |= bandPlayed[band][c];
     for (std::size_t c = 0; c < width; ++c) survey.cols.played[c] = colPlayed[c] != 0 ? 1 : 0;
     return survey;
 }

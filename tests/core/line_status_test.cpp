@@ -135,6 +135,24 @@ TEST(LineStatuses, UnplayedLinesAreWrongEarlyExactlyWhenTheirCluesCannotFit) {
         }
 }
 
+// A large puzzle is surveyed in bands of rows: a cell played in any band marks its column.
+TEST(LineStatuses, CellsPlayedInEveryPartOfALargeGridCount) {
+    TCrossword p;
+    TColourTable table(16);
+    for (std::int16_t v : {15, 0, 7}) table.Append(v);
+    ASSERT_TRUE(p.InitGrid(801, 801, 1, 1, &table));
+    for (const std::int16_t at : {1, 333, 555, 800}) p.SetColour(at, static_cast<std::int16_t>(801 - at), 7);
+    for (const bool early : {false, true}) {
+        TLineStatuses statuses;
+        statuses.Start(p);
+        statuses.MatchAll(p, early);
+        for (std::int16_t i = 1; i < 801; ++i) {
+            ASSERT_EQ(statuses.Row(i - 1), LineStatus(p, lnRow, TCellPos(i, 1), early)) << "row " << i;
+            ASSERT_EQ(statuses.Column(i - 1), LineStatus(p, lnColumn, TCellPos(1, i), early)) << "column " << i;
+        }
+    }
+}
+
 TEST(LineStatus, RepeatedTableEntryReadsAsTheFirst) {
     // Table 15, 0, 7, 15: a cell painted with position 3 reads back as undecided.
     TCrossword p;
