@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "lib/processor_features.h"
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define GRIDORA_AVX2_CELLS 1
@@ -38,14 +40,6 @@ __attribute__((target("avx2"))) std::size_t ToGameCellsWide(TCell* cells, std::s
     }
     return i;
 }
-
-bool HasWideCells() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-}
 #endif
 
 }  // namespace
@@ -61,7 +55,7 @@ TFileCells::TFileCells(const std::int16_t* colours, std::int16_t count) : colour
 void TFileCells::ToGameCells(TCell* cells, std::size_t count) const {
     std::size_t i = 0;
 #if defined(GRIDORA_AVX2_CELLS)
-    if (colourCount <= 16 && HasWideCells()) i = ToGameCellsWide(cells, count, colourOf, colourCount);
+    if (colourCount <= 16 && HasAvx2()) i = ToGameCellsWide(cells, count, colourOf, colourCount);
 #endif
     for (; i < count; ++i) cells[i] = (cells[i] & keptBytes[cells[i] & 0xFF]) | colourOf[cells[i] & 0xFF];
 }

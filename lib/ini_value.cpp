@@ -11,6 +11,8 @@
 
 #include <locale.h>
 
+#include "lib/processor_features.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -132,14 +134,6 @@ __attribute__((target("avx2"))) std::uint32_t DecodeDigitsWide(const char* text,
     }
     return i;
 }
-
-bool HasWideDigits() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-}
 #endif
 
 }  // namespace
@@ -149,7 +143,7 @@ bool DecodeIniBinary(std::string_view value, void* out, std::uint32_t count) {
     unsigned char* bytes = static_cast<unsigned char*>(out);
     std::uint32_t i = 0;
 #if defined(GRIDORA_AVX2_DIGITS)
-    if (HasWideDigits()) i = DecodeDigitsWide(value.data(), bytes, count);
+    if (HasAvx2()) i = DecodeDigitsWide(value.data(), bytes, count);
 #endif
     for (; i + 8 <= count; i += 8) {
         if (DecodeSixteenDigits(value.data() + 2 * i, bytes + i)) continue;
