@@ -41,7 +41,8 @@ void TIniLines::Load(std::unique_ptr<char[]> contents, std::uint32_t size) {
     const char* const end = begin + size;
     // Records of a file of tiny lines would outweigh its text: only the lines with text keep it.
     const std::size_t mostRecords = 3 * std::size_t{size} / 4 + 1;
-    records.reserve(std::min<std::size_t>(mostRecords, size / 64 + 16));
+    // A guess of the line count, grown when short; lines of puzzle files run to kilobytes.
+    records.reserve(std::min<std::size_t>(mostRecords, size / 256 + 16));
     const char* cursor = begin;
     bool last = false;
     bool follows = false;  // the last record is of the line before this one
