@@ -40,9 +40,13 @@ void TIniLines::Load(std::unique_ptr<char[]> contents, std::uint32_t size) {
     const char* const begin = text.get();
     const char* const end = begin + size;
     // Records of a file of tiny lines would outweigh its text: only the lines with text keep it.
-    const std::size_t mostRecords = 3 * std::size_t{size} / 4 + 1;
+    // Told from the part read so far, before the records grow large.
+    const auto outweigh = [&](std::size_t count, const char* read) {
+        return 4 * count > 3 * static_cast<std::size_t>(read - begin) + 4096;
+    };
+    const std::size_t mostRecords = (3 * std::size_t{size} + 4096) / 4 + 1;
     // A guess of the line count, grown when short; lines of puzzle files run to kilobytes.
-    records.reserve(std::min<std::size_t>(mostRecords, size / 256 + 16));
+    records.reserve(std::min<std::size_t>(size / 256 + 16, mostRecords));
     const char* cursor = begin;
     bool last = false;
     bool follows = false;  // the last record is of the line before this one
@@ -55,13 +59,11 @@ void TIniLines::Load(std::unique_ptr<char[]> contents, std::uint32_t size) {
             follows = false;
             continue;
         }
-        if (records.size() == records.capacity()) {
-            if (records.size() >= mostRecords) {
-                records = {};
-                return LoadCompacted();
-            }
-            records.reserve(std::min(2 * records.size(), mostRecords));
+        if (outweigh(records.size() + 1, cursor)) {
+            records = {};
+            return LoadCompacted();
         }
+        if (records.size() == records.capacity()) records.reserve(std::min(2 * records.size(), mostRecords));
         const auto at = static_cast<std::uint32_t>(trimmed.empty() ? 0 : trimmed.data() - begin);
         if (follows && !trimmed.empty()) records.back() |= endsAtNextBit;
         records.push_back(Record(at, CodeOf(kind), false));
