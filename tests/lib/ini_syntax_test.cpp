@@ -50,6 +50,9 @@ const SyntaxCase kSyntaxCases[] = {
     {"mostly blank lines, the last without a line feed", std::string(40, '\n') + "x=1", Repeated("\r\n", 40) + "x=1\r\n"},
     {"mostly blank lines: runs of one, two and three", "\n;a\n\n\n;b\n\n\n\n;c\n" + std::string(30, '\n'),
      "\r\n;a\r\n\r\n\r\n;b\r\n\r\n\r\n\r\n;c\r\n" + Repeated("\r\n", 29)},
+    {"keys, then so many blank lines that the file turns mostly blank",
+     Repeated("key=value\n", 600) + std::string(30000, '\n') + "k=v",
+     Repeated("key=value\r\n", 600) + Repeated("\r\n", 30000) + "k=v\r\n"},
     {"mostly blank lines: spaces, comments, dropped lines", kMostlyBlank,
      Repeated("\r\n", 31) + ";c\r\n\r\n\r\n[T]\r\n\r\na = b\r\n" + Repeated("\r\n", 19)},
 };
