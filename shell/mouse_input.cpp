@@ -101,7 +101,8 @@ void wheelMessage(TProgram& program, HWND hwnd, MPARAM mp1, MPARAM mp2) {
                            static_cast<SHORT>(SHORT2FROMMP(mp1)));
         return;
     }
-    program.cells.WheelScrolled(hwnd, delta, (keys & KC_SHIFT) != 0);
+    program.cells.WheelScrolled(hwnd, delta, (keys & KC_SHIFT) != 0,
+                                POINTL{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))});
 }
 
 bool typedCharacter(TProgram& program, MPARAM mp1, MPARAM mp2) {

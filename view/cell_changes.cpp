@@ -20,18 +20,21 @@ void TCellsWnd::ShowMove(HWND hwnd, const TMoveOutcome& outcome) {
     if (const POINTL corner = CellToWindow(pos); corner.x != -1 || corner.y != -1)
         PaintWindowRect(hwnd, RECTL{corner.x + 1, corner.y + 1, corner.x + C - d, corner.y + C - d});
     const TLineChange& lines = outcome.lines;
+    // The first clue cell of the line in view (a cut band's first shown) tells where it is.
+    const TCellPos rowClue(pos.row, static_cast<std::int16_t>(FirstBandCol()));
+    const TCellPos columnClue(static_cast<std::int16_t>(FirstBandRow()), pos.col);
     // A line's sign is in view while its clues are, even with the cell itself scrolled out.
-    if (const POINTL corner = CellToWindow(TCellPos(pos.row, 0)); lines.rowChanged && (corner.x != -1 || corner.y != -1))
+    if (const POINTL corner = CellToWindow(rowClue); lines.rowChanged && (corner.x != -1 || corner.y != -1))
         PaintWindowRect(hwnd, RECTL{clientRect.xLeft, corner.y + 1, clientRect.xLeft + M - d, corner.y + C - d + 1});
-    if (const POINTL corner = CellToWindow(TCellPos(0, pos.col)); lines.columnChanged && (corner.x != -1 || corner.y != -1))
+    if (const POINTL corner = CellToWindow(columnClue); lines.columnChanged && (corner.x != -1 || corner.y != -1))
         PaintWindowRect(hwnd, RECTL{corner.x, H - M, corner.x + C - d, H});
     // The line's clues may have been placed, or no longer be.
     ForgetPlacedClues(pos);
     if (viewHost.settings.clueFeedback != nullptr && *viewHost.settings.clueFeedback != 0) {
-        const LONG bandRight = M + Puzzle().fixedCols * C, bandBottom = H - M - Puzzle().fixedRows * C;
-        if (const POINTL row = CellToWindow(TCellPos(pos.row, 0)); row.x != -1 || row.y != -1)
+        const LONG bandRight = M + ShownBandCols() * C, bandBottom = H - M - ShownBandRows() * C;
+        if (const POINTL row = CellToWindow(rowClue); row.x != -1 || row.y != -1)
             PaintWindowRect(hwnd, RECTL{M, row.y + 1, bandRight, row.y + C});
-        if (const POINTL column = CellToWindow(TCellPos(0, pos.col)); column.x != -1 || column.y != -1)
+        if (const POINTL column = CellToWindow(columnClue); column.x != -1 || column.y != -1)
             PaintWindowRect(hwnd, RECTL{column.x + 1, bandBottom, column.x + C, H - M});
     }
 }

@@ -63,8 +63,8 @@ void TCellsWnd::UpdateScrollBar(HWND, ULONG bar, LONG pos) {
     }
     const LONG C = cellPixels, M = SignWidth();
     const LONG FR = Puzzle().fixedRows, FC = Puzzle().fixedCols;
-    const LONG availW = clientRect.xRight - FC * C - M;
-    const LONG availH = clientRect.yTop - FR * C - M - 1;
+    const LONG availW = clientRect.xRight - ShownBandCols() * C - M;
+    const LONG availH = clientRect.yTop - ShownBandRows() * C - M - 1;
     const LONG gridW = (Puzzle().cols - FC) * C;
     const LONG gridH = (Puzzle().rows - FR) * C;
     bool hEnabled = WinIsWindowEnabled(hwndHScroll) != FALSE;
@@ -135,7 +135,7 @@ MRESULT TCellsWnd::ScrollMessage(HWND hwnd, ULONG bar, MPARAM mp2) {
     const bool horizontal = bar == kHorzBar;
     const HWND hwndBar = horizontal ? hwndHScroll : hwndVScroll;
     const LONG last = static_cast<SHORT>(SHORT2FROMMR(WinSendMsg(hwndBar, SBM_QUERYRANGE, MPVOID, MPVOID)));
-    const LONG page = horizontal ? (W - Puzzle().fixedCols * C) / C : (H - Puzzle().fixedRows * C) / C;
+    const LONG page = horizontal ? (W - ShownBandCols() * C) / C : (H - ShownBandRows() * C) / C;
     LONG& position = horizontal ? scrollCol : scrollRow;
     LONG p = position;
     switch (SHORT2FROMMP(mp2)) {
@@ -151,20 +151,23 @@ MRESULT TCellsWnd::ScrollMessage(HWND hwnd, ULONG bar, MPARAM mp2) {
     position = p;
     if (p == SHORT1FROMMR(WinSendMsg(hwndBar, SBM_QUERYPOS, MPVOID, MPVOID))) return 0;
     UpdateScrollBar(hwnd, bar, p);
-    const RECTL scrolled = horizontal ? RECTL{Puzzle().fixedCols * C, 0, W, H} : RECTL{0, 0, W, H - Puzzle().fixedRows * C};
+    const RECTL scrolled = horizontal ? RECTL{ShownBandCols() * C, 0, W, H} : RECTL{0, 0, W, H - ShownBandRows() * C};
     WinInvalidateRect(hwnd, &scrolled, FALSE);
     return 0;
 }
 
-void TCellsWnd::WheelScrolled(HWND hwnd, LONG delta, bool horizontal) {
+void TCellsWnd::WheelScrolled(HWND hwnd, LONG delta, bool horizontal, POINTL at) {
     constexpr LONG kDeltaPerCell = 120 / 3;
-    const HWND hwndBar = horizontal ? hwndHScroll : hwndVScroll;
-    if (!HasPuzzle() || cellPixels <= 0 || !WinIsWindowEnabled(hwndBar)) return;
+    if (!HasPuzzle() || cellPixels <= 0) return;
     LONG& rest = wheelRest[horizontal ? 1 : 0];
     rest += delta;
     const LONG cells = rest / kDeltaPerCell;
     rest %= kDeltaPerCell;
-    if (cells == 0) return;
+    if (cells == 0 || WheelMovedBand(hwnd, cells, horizontal, at)) return;
+    if (!WinIsWindowEnabled(horizontal ? hwndHScroll : hwndVScroll)) {
+        rest = 0;
+        return;
+    }
     const LONG p = std::clamp<LONG>((horizontal ? scrollCol : scrollRow) - cells, 0, 0x7FFF);
     ScrollMessage(hwnd, horizontal ? kHorzBar : kVertBar, MPFROM2SHORT(p, SB_SLIDERPOSITION));
 }
@@ -173,7 +176,9 @@ TAreaKind TCellsWnd::HitTest(LONG x, LONG y, TCellPos& pos, POINTL& corner) cons
     const LONG C = cellPixels, M = SignWidth();
     const LONG FR = Puzzle().fixedRows, FC = Puzzle().fixedCols;
     const LONG H = clientRect.yTop;
-    const LONG xg = M + FC * C, top = H - 1, yg = top - FR * C - M;
+    // Band lines as the window shows them: a cut band from its first line shown.
+    const LONG xg = M + ShownBandCols() * C, top = H - 1, yg = top - ShownBandRows() * C - M;
+    const LONG bandRow = FirstBandRow(), bandCol = FirstBandCol();
     const LONG wVis = (Puzzle().cols - FC - scrollCol) * C;
     const LONG hVis = (Puzzle().rows - FR - scrollRow) * C;
     if (!HasPuzzle() || C <= 0 || x >= xg + wVis || y <= yg - hVis || x < M || y > top - M) {
@@ -188,15 +193,15 @@ TAreaKind TCellsWnd::HitTest(LONG x, LONG y, TCellPos& pos, POINTL& corner) cons
         pos = TCellPos(static_cast<std::int16_t>(row), static_cast<std::int16_t>(col));
     };
     if (x < xg && y > yg) {
-        at((top - M - y) / C, (x - M) / C);
+        at((top - M - y) / C + bandRow, (x - M) / C + bandCol);
         return akCorner;
     }
     if (x >= xg && y > yg) {
-        at((top - M - y) / C, (x - xg) / C + FC + scrollCol);
+        at((top - M - y) / C + bandRow, (x - xg) / C + FC + scrollCol);
         return akColumnClues;
     }
     if (x < xg) {
-        at((yg - y) / C + FR + scrollRow, (x - M) / C);
+        at((yg - y) / C + FR + scrollRow, (x - M) / C + bandCol);
         return akRowClues;
     }
     at((yg - y) / C + FR + scrollRow, (x - xg) / C + FC + scrollCol);
@@ -207,17 +212,22 @@ POINTL TCellsWnd::CellToWindow(const TCellPos& pos) const {
     const LONG C = cellPixels, M = SignWidth();
     if (!HasPuzzle() || C <= 0) return POINTL{-1, -1};
     const LONG FR = Puzzle().fixedRows, FC = Puzzle().fixedCols;
+    const LONG bandRows = ShownBandRows(), bandCols = ShownBandCols();
     const LONG W = clientRect.xRight, H = clientRect.yTop;
     const TAreaKind kind = Puzzle().AreaOf(pos);
-    const LONG lastRow = firstVisible.row + (H - FR * C) / C + ((H - FR * C) % C != 0 ? 1 : 0);
-    const LONG lastCol = firstVisible.col + (W - FC * C) / C + ((W - FC * C) % C != 0 ? 1 : 0);
+    const LONG lastRow = firstVisible.row + (H - bandRows * C) / C + ((H - bandRows * C) % C != 0 ? 1 : 0);
+    const LONG lastCol = firstVisible.col + (W - bandCols * C) / C + ((W - bandCols * C) % C != 0 ? 1 : 0);
     const bool colOut = pos.col < firstVisible.col || pos.col > lastCol;
     const bool rowOut = pos.row < firstVisible.row || pos.row > lastRow;
-    if ((kind == akColumnClues && colOut) || (kind == akRowClues && rowOut) ||
-        (kind == akGrid && (colOut || rowOut)))
+    // A band line cut off from the window.
+    const bool bandRowOut = pos.row < FirstBandRow() || pos.row >= FirstBandRow() + bandRows;
+    const bool bandColOut = pos.col < FirstBandCol() || pos.col >= FirstBandCol() + bandCols;
+    if ((kind == akColumnClues && (colOut || bandRowOut)) || (kind == akRowClues && (rowOut || bandColOut)) ||
+        (kind == akCorner && (bandRowOut || bandColOut)) || (kind == akGrid && (colOut || rowOut)))
         return POINTL{-1, -1};
-    const LONG hs = kind == akRowClues ? 0 : scrollCol;
-    const LONG vs = kind == akColumnClues ? 0 : scrollRow;
+    // The corner cells take both scroll positions; a cut band counts from its first line shown.
+    const LONG hs = kind == akRowClues ? FirstBandCol() : scrollCol + FC - bandCols;
+    const LONG vs = kind == akColumnClues ? FirstBandRow() : scrollRow + FR - bandRows;
     return POINTL{(pos.col - hs) * C + M, H - 1 - M - C * (pos.row - vs + 1)};
 }
 
@@ -225,8 +235,8 @@ void TCellsWnd::ScrollToCell(HWND hwnd, const TCellPos& pos) {
     const LONG C = cellPixels;
     if (!HasPuzzle() || C <= 0) return;
     const TCrossword& puzzle = Puzzle();
-    const LONG cols = std::max<LONG>(1, (clientRect.xRight - puzzle.fixedCols * C - SignWidth()) / C);
-    const LONG rows = std::max<LONG>(1, (clientRect.yTop - puzzle.fixedRows * C - SignWidth() - 1) / C);
+    const LONG cols = std::max<LONG>(1, (clientRect.xRight - ShownBandCols() * C - SignWidth()) / C);
+    const LONG rows = std::max<LONG>(1, (clientRect.yTop - ShownBandRows() * C - SignWidth() - 1) / C);
     const LONG col = pos.col - puzzle.fixedCols, row = pos.row - puzzle.fixedRows;
     if (col < scrollCol || col >= scrollCol + cols)
         WinSendMsg(hwnd, WM_HSCROLL, MPVOID, MPFROM2SHORT(std::max<LONG>(0, col - cols / 2), SB_SLIDERPOSITION));

@@ -51,9 +51,9 @@ public:
     void SizeChanged(HWND hwnd, LONG cx, LONG cy);
     // WM_HSCROLL / WM_VSCROLL: mp2 carries (slider position, command). Answers 0.
     MRESULT ScrollMessage(HWND hwnd, ULONG bar, MPARAM mp2);
-    // The wheel turned by delta (120 a notch, positive away from the user): up or left by
-    // whole cells, three a notch.
-    void WheelScrolled(HWND hwnd, LONG delta, bool horizontal);
+    // The wheel turned by delta (120 a notch, positive away from the user) with the pointer at
+    // (x, y): up or left by whole cells, three a notch. Over a cut clue band, the band's lines.
+    void WheelScrolled(HWND hwnd, LONG delta, bool horizontal, POINTL at);
     TAreaKind HitTest(LONG x, LONG y, TCellPos& pos, POINTL& corner) const;
     // Window position of the cell's lower-left line corner; (-1, -1) when scrolled out.
     POINTL CellToWindow(const TCellPos& pos) const;
@@ -68,6 +68,14 @@ public:
     SIZEL RoomWithoutScrollBars() const;
     LONG ScrollCol() const { return scrollCol; }
     LONG ScrollRow() const { return scrollRow; }
+
+    // --- The clue bands as the window shows them (clue_bands.cpp) ---
+    // A band that would take more than three quarters of the window shows the lines of it
+    // nearest the grid that fit there; the wheel over it brings in the others.
+    LONG ShownBandRows() const { return ShownBandRowsAt(cellPixels); }  // column-clue rows
+    LONG ShownBandCols() const;  // row-clue columns
+    LONG FirstBandRow() const;   // the top one of the rows shown
+    LONG FirstBandCol() const;   // the leftmost of the columns shown
 
     // --- Zoom (zoom.cpp): the numbers font's size in the settings, and the cell size with it ---
     // One step in or out, keeping the picture's point under (x, y) of the window where it is.
@@ -148,6 +156,11 @@ private:
     // The cursor cell's interior in the window.
     std::optional<RECTL> CursorRect() const;
 
+    // The column-clue rows shown at a cell size of C pixels.
+    LONG ShownBandRowsAt(LONG C) const;
+    // The wheel's cells over a cut band at (x, y): true when they moved that band.
+    bool WheelMovedBand(HWND hwnd, LONG cells, bool horizontal, POINTL at);
+
     // --- Drawing the picture (picture_drawing.cpp) ---
     // The picture's pixels of the half-open rectangle area, at area + offset of hps.
     void DrawPicturePart(HPS hps, const RECTL& area, POINTL offset) const;
@@ -207,6 +220,9 @@ private:
     TCellPos measureStart{0, 0};
     // What the wheel turned short of a whole cell, each way.
     LONG wheelRest[2] = {0, 0};
+    // Lines of a cut band brought in from its outer side: 0 shows the lines nearest the grid.
+    LONG bandRowsOut = 0;
+    LONG bandColsOut = 0;
     // The grid cells the last check circled, by CircleKey in ascending order.
     std::vector<std::int32_t> circled;
 };

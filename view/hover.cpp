@@ -38,7 +38,7 @@ void TCellsWnd::ShowHover(HWND hwnd, int on) {
     const LONG C = cellPixels, M = SignWidth(), d = ThickExtra();
     const LONG FR = Puzzle().fixedRows, FC = Puzzle().fixedCols;
     const LONG H = clientRect.yTop;
-    const LONG xg = M + FC * C, yg = H - 1 - M - FR * C;
+    const LONG xg = M + ShownBandCols() * C, yg = H - 1 - M - ShownBandRows() * C;
     const LONG wVis = (Puzzle().cols - FC - scrollCol) * C;
     const LONG hVis = (Puzzle().rows - FR - scrollRow) * C;
     const THoverGeometry area{M, yg - hVis, xg + wVis, H - 1 - M, xg, yg};
@@ -50,7 +50,8 @@ void TCellsWnd::ShowHover(HWND hwnd, int on) {
         // Picture x = window x in the row clues, + scrollCol * C in the grid; picture lines
         // start their dots at x = M and y = 0.
         const LONG gridDx = scrollCol * C - M;
-        const LONG bandDy = PictureSize().cy - H;  // picture y - window y in the column clues
+        const LONG bandDy = PictureSize().cy - H - FirstBandRow() * C;  // picture y - window y in the column clues
+        const LONG bandDx = FirstBandCol() * C - M;  // picture x - M - window x in the row clues
         const LONG gridDy = (Puzzle().rows - firstVisible.row) * C + 1 - (yg + 1);
         GpiSetLineWidth(hps, d ? LINEWIDTH_THICK : LINEWIDTH_NORMAL);
         const struct {
@@ -59,7 +60,7 @@ void TCellsWnd::ShowHover(HWND hwnd, int on) {
         for (const auto& line : rows) {
             SetLineStyle(hps, line.index, true);
             Limit(hps, area.left, area.bottom, area.xg - 1, area.top);
-            Line(hps, InPhase(area.left, -M), line.y, area.right, line.y);
+            Line(hps, InPhase(area.left, bandDx), line.y, area.right, line.y);
             Limit(hps, area.xg, area.bottom, area.right, area.top);
             Line(hps, InPhase(area.xg, gridDx), line.y, area.right, line.y);
         }

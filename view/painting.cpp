@@ -1,6 +1,7 @@
 // The window's parts: the column clues scroll sideways only, the row clues up and down only,
 // the grid both ways, the top-left corner never; each shows its piece of the picture, drawn
-// from the game, and the window colour is around them.
+// from the game, and the window colour is around them. A cut clue band shows its lines from
+// its first shown, its sign strip staying where it is.
 #include <algorithm>
 
 #include "view/cells_window.h"
@@ -22,22 +23,26 @@ void TCellsWnd::PaintWindowPart(HPS hps, const RECTL& rect) const {
         return;
     }
     const LONG C = cellPixels, M = SignWidth();
-    const LONG R = Puzzle().rows, K = Puzzle().cols, FR = Puzzle().fixedRows, FC = Puzzle().fixedCols;
+    const LONG R = Puzzle().rows, K = Puzzle().cols;
     const LONG W = clientRect.xRight, H = clientRect.yTop, BH = PictureSize().cy;
-    const LONG X0 = FC * C + M;  // the border line between row clues and grid
-    const LONG Yt = H - FR * C - M;  // one above the border line under the column clues
+    const LONG X0 = ShownBandCols() * C + M;  // the border line between row clues and grid
+    const LONG Yt = H - ShownBandRows() * C - M;  // one above the border line under the column clues
     const LONG fc = firstVisible.col, fr = firstVisible.row;
     const LONG X1 = X0 + std::min(C * (K - fc), W - X0) + 1;
     const LONG Yb = Yt - std::min((R - fr) * C, Yt) - 1;
     const LONG S = (R - fr) * C + 1;  // the picture's y one above the top line of row fr
     const LONG dx = X0 - (fc * C + M);
+    // A cut band moves under its sign strip by the lines left out before its first shown.
+    const LONG bandDx = -FirstBandCol() * C, bandDy = FirstBandRow() * C;
     const struct {
         RECTL target;
         POINTL offset;  // window = picture + offset
-    } parts[3] = {
-        {{X0, Yt, X1, H}, {dx, H - BH}},  // column clues with the top sign strip
-        {{0, Yb, X0, Yt}, {0, Yt - S}},   // row clues with the left sign strip
-        {{X0, Yb, X1, Yt}, {dx, Yt - S}}, // the grid
+    } parts[5] = {
+        {{X0, H - M, X1, H}, {dx, H - BH}},          // the top sign strip
+        {{X0, Yt, X1, H - M}, {dx, H - BH + bandDy}}, // column clues
+        {{0, Yb, M, Yt}, {0, Yt - S}},               // the left sign strip
+        {{M, Yb, X0, Yt}, {bandDx, Yt - S}},         // row clues
+        {{X0, Yb, X1, Yt}, {dx, Yt - S}},            // the grid
     };
     for (const auto& part : parts) {
         const RECTL target = Intersection(rect, part.target);
@@ -69,6 +74,7 @@ void TCellsWnd::Paint(HWND hwnd) {
 }
 
 void TCellsWnd::LayOutAnew(HWND hwnd) {
+    bandRowsOut = bandColsOut = 0;
     ComputeCellSize(hwnd);
     UpdateScrollBar(hwnd, kHorzBar, 0);
     UpdateScrollBar(hwnd, kVertBar, 0);

@@ -49,7 +49,7 @@ void TCellsWnd::SetCursor(HWND hwnd, const TCellPos& pos) {
 
 LONG TCellsWnd::PageRows() const {
     if (!HasPuzzle() || cellPixels <= 0) return 1;
-    return std::max<LONG>(1, (clientRect.yTop - Puzzle().fixedRows * cellPixels - SignWidth() - 1) / cellPixels);
+    return std::max<LONG>(1, (clientRect.yTop - ShownBandRows() * cellPixels - SignWidth() - 1) / cellPixels);
 }
 
 void TCellsWnd::ShowLineOutline(HWND hwnd, std::optional<TLineRef> line) {
@@ -62,8 +62,8 @@ void TCellsWnd::DrawLineOutline(HPS hps) const {
     if (!outlined) return;
     const TCrossword& puzzle = Puzzle();
     const LONG C = cellPixels;
-    const LONG gridLeft = SignWidth() + puzzle.fixedCols * C;
-    const LONG gridTop = clientRect.yTop - 1 - SignWidth() - puzzle.fixedRows * C;
+    const LONG gridLeft = SignWidth() + ShownBandCols() * C;
+    const LONG gridTop = clientRect.yTop - 1 - SignWidth() - ShownBandRows() * C;
     // The line's stretch in view, cut at the window's edges: its first visible cell gives its
     // place across, its last cell (where in view) its far end.
     LONG x0, y0, x1, y1;

@@ -31,7 +31,7 @@ void TCellsWnd::SetFontPixels(HWND hwnd, LONG pixels) {
 void TCellsWnd::Zoom(HWND hwnd, TZoom zoom, LONG x, LONG y) {
     const LONG pixels = ZoomedPixels(FontPixels(hwnd), zoom);
     if (pixels == FontPixels(hwnd)) return;
-    const LONG oldC = cellPixels;
+    const LONG oldC = cellPixels, oldBandCols = ShownBandCols(), oldBandRows = ShownBandRows();
     SetFontPixels(hwnd, pixels);
     if (!HasPuzzle() || oldC <= 0 || cellPixels <= 0) return;
     // The grid point under (x, y), in cells from the grid's first row and column; over the
@@ -40,11 +40,11 @@ void TCellsWnd::Zoom(HWND hwnd, TZoom zoom, LONG x, LONG y) {
     const auto gridPoint = [&](LONG C, LONG scroll, LONG fixed, LONG from) {
         return scroll + std::max<double>(0, from - M - fixed * C) / C;
     };
-    const double col = gridPoint(oldC, scrollCol, Puzzle().fixedCols, x);
-    const double row = gridPoint(oldC, scrollRow, Puzzle().fixedRows, H - 1 - y);
+    const double col = gridPoint(oldC, scrollCol, oldBandCols, x);
+    const double row = gridPoint(oldC, scrollRow, oldBandRows, H - 1 - y);
     const LONG C = cellPixels;
-    const LONG newCol = std::lround(col - std::max<double>(0, x - M - Puzzle().fixedCols * C) / C);
-    const LONG newRow = std::lround(row - std::max<double>(0, H - 1 - y - M - Puzzle().fixedRows * C) / C);
+    const LONG newCol = std::lround(col - std::max<double>(0, x - M - ShownBandCols() * C) / C);
+    const LONG newRow = std::lround(row - std::max<double>(0, H - 1 - y - M - ShownBandRows() * C) / C);
     ZoomShown(hwnd, std::max<LONG>(0, newCol), std::max<LONG>(0, newRow));
 }
 

@@ -264,18 +264,19 @@ protected:
     ULONG PicturePel(LONG x, LONG y) const { return pmtest::PelOfPS(WholePicture()->ps(), x, y); }
 
     // The whole picture's pixel that the window should show at (x, y), or the window
-    // background: the column clues move sideways only, the row clues up and down only.
+    // background: the column clues move sideways only, the row clues up and down only. A cut
+    // band shows its lines from its first shown, beside its sign strip.
     ULONG ExpectedPel(const MemoryPicture& whole, LONG x, LONG y) const {
         const LONG C = cells.CellPixels(), M = cells.SignWidth();
         const LONG H = cells.ClientRect().yTop, W = cells.ClientRect().xRight;
-        const LONG FR = Puzzle().fixedRows, FC = Puzzle().fixedCols;
-        const LONG X0 = FC * C + M, Yt = H - FR * C - M;
+        const LONG X0 = cells.ShownBandCols() * C + M, Yt = H - cells.ShownBandRows() * C - M;
         const LONG fc = Puzzle().fixedCols + cells.ScrollCol(), fr = Puzzle().fixedRows + cells.ScrollRow();
         const LONG X1 = X0 + std::min(C * (Puzzle().cols - fc), W - X0) + 1;
         const LONG Yb = Yt - std::min((Puzzle().rows - fr) * C, Yt) - 1;
         if ((x < X0 && y >= Yt) || x >= X1 || y < Yb) return Rgb(SYSCLR_WINDOW);
-        const LONG bx = x < X0 ? x : x - X0 + fc * C + M;
-        const LONG by = y >= Yt ? y - H + cells.PictureSize().cy : y - Yt + (Puzzle().rows - fr) * C + 1;
+        const LONG bx = x < X0 ? (x < M ? x : x + cells.FirstBandCol() * C) : x - X0 + fc * C + M;
+        const LONG by = y >= Yt ? y - H + cells.PictureSize().cy - (y < H - M ? cells.FirstBandRow() * C : 0)
+                                : y - Yt + (Puzzle().rows - fr) * C + 1;
         return pmtest::PelOfPS(whole.ps(), bx, by);
     }
     // Every pixel of the client against the whole picture.

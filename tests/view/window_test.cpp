@@ -166,7 +166,8 @@ MRESULT WheelClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         cells.Zoom(hwnd, delta > 0 ? TZoom::in : TZoom::out, static_cast<SHORT>(SHORT1FROMMP(mp1)),
                    static_cast<SHORT>(SHORT2FROMMP(mp1)));
     else
-        cells.WheelScrolled(hwnd, delta, (kc & KC_SHIFT) != 0);
+        cells.WheelScrolled(hwnd, delta, (kc & KC_SHIFT) != 0,
+                            POINTL{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))});
     return 0;
 }
 
@@ -243,6 +244,77 @@ TEST_F(WheelZoomTest, ZoomStepsTheFontKeepsThePointUnderThePointerAndFitsTheWind
     ExpectWindowShowsThePicture();
     cells.ZoomToActualSize(client);
     EXPECT_EQ(settings.fattrs.lMaxBaselineExt, 0) << "the font's own size";
+}
+
+// A clue band that would take more than three quarters of the window shows the lines of it
+// nearest the grid; the wheel over it brings in the others, the wheel over the grid scrolls it.
+TEST_F(WheelZoomTest, ABandTooDeepForTheWindowShowsTheLinesNearestTheGridAndTheWheelTheRest) {
+    WinSubclassWindow(client, WheelClientProc);
+    const LONG C = cells.CellPixels(), M = cells.SignWidth();
+    const LONG FR = Puzzle().fixedRows, FC = Puzzle().fixedCols;
+    ASSERT_EQ(FR, 4);
+    ResizeClient(12 * C, 4 * C);
+    const LONG H = cells.ClientRect().yTop;
+    const LONG shown = (3 * H / 4 - M) / C;
+    ASSERT_LT(shown, FR);
+    EXPECT_EQ(cells.ShownBandRows(), shown);
+    EXPECT_EQ(cells.FirstBandRow(), FR - shown) << "the rows nearest the grid";
+    EXPECT_EQ(cells.ShownBandCols(), FC) << "the row clues fit";
+    ExpectWindowShowsThePicture();
+
+    const POINTL overBand{M + FC * C + C / 2, H - M - 2};
+    TCellPos pos;
+    POINTL corner;
+    EXPECT_EQ(cells.HitTest(overBand.x, overBand.y, pos, corner), akColumnClues);
+    EXPECT_EQ(pos.row, FR - shown);
+    EXPECT_EQ(cells.CellToWindow(pos).y, corner.y);
+    EXPECT_EQ(cells.CellToWindow(TCellPos(0, pos.col)).y, -1) << "cut off";
+
+    Wheel(120, KC_NONE, overBand);  // three lines outward, as far as there are
+    EXPECT_EQ(cells.FirstBandRow(), 0);
+    EXPECT_EQ(cells.ScrollRow(), 0);
+    ExpectWindowShowsThePicture();
+    EXPECT_EQ(cells.HitTest(overBand.x, overBand.y, pos, corner), akColumnClues);
+    EXPECT_EQ(pos.row, 0);
+
+    Wheel(-120, KC_NONE, overBand);
+    EXPECT_EQ(cells.FirstBandRow(), FR - shown);
+
+    // A move whose column sign changes repaints the sign above the cut band.
+    TMove ink;
+    ink.input = TMoveInput::place;
+    ink.pos = TCellPos(static_cast<std::int16_t>(FR), static_cast<std::int16_t>(FC));
+    ink.colourPos = 2;
+    const TMoveOutcome outcome = game.Apply(ink);
+    ASSERT_TRUE(outcome.lines.columnChanged);
+    cells.ShowMove(client, outcome);
+    pmtest::Pump();
+    ExpectWindowShowsThePicture();
+    // The hover outline over the cut band goes without a trace.
+    const POINTL overGrid{M + FC * C + C + 2, 2};
+    ASSERT_EQ(cells.HitTest(overGrid.x, overGrid.y, pos, corner), akGrid);
+    cells.HoverMoved(client, akGrid, pos, corner);
+    int outlined = 0;
+    const auto whole = WholePicture();
+    for (LONG y = H - M - cells.ShownBandRows() * C; y < H - M; ++y)
+        outlined += WindowPel(corner.x, y) != ExpectedPel(*whole, corner.x, y) ? 1 : 0;
+    EXPECT_GT(outlined, 0) << "the outline runs up through the band";
+    cells.ClearHover(client);
+    ExpectWindowShowsThePicture();
+    Wheel(-40, KC_NONE, POINTL{M + FC * C + C / 2, 2});  // over the grid: the grid scrolls
+    EXPECT_EQ(cells.ScrollRow(), 1);
+    EXPECT_EQ(cells.FirstBandRow(), FR - shown);
+    ExpectWindowShowsThePicture();
+
+    // The row clues likewise, with Shift; a new layout starts at the lines nearest the grid.
+    ResizeClient(4 * C, 12 * C);
+    ASSERT_LT(cells.ShownBandCols(), FC);
+    EXPECT_EQ(cells.FirstBandCol(), FC - cells.ShownBandCols());
+    Wheel(40, KC_SHIFT, POINTL{M + 2, 2});
+    EXPECT_EQ(cells.FirstBandCol(), FC - cells.ShownBandCols() - 1);
+    ExpectWindowShowsThePicture();
+    cells.LayOutAnew(client);
+    EXPECT_EQ(cells.FirstBandCol(), FC - cells.ShownBandCols());
 }
 
 }  // namespace
