@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +18,15 @@
 
 namespace {
 
-// An EJP file of the given number of column and row lines, one to five clues each.
+// An EJP file of the given number of column and row lines, one to five clues each, small
+// enough that every line's clues fit it (the converter refuses clues that do not).
 std::string EjpBytes(int columns, int rows) {
     std::string bytes = "EJP0";
     for (int block = 0; block < 2; ++block) {
         const int lines = block == 0 ? columns : rows;
+        const int largest = std::min(20, ((block == 0 ? rows : columns) - 4) / 5);
         for (int i = 0; i < lines; ++i) {
-            for (int k = 0; k <= i % 5; ++k) bytes.push_back(static_cast<char>((i * 7 + k) % 20 + 1));
+            for (int k = 0; k <= i % 5; ++k) bytes.push_back(static_cast<char>((i * 7 + k) % largest + 1));
             bytes.push_back(static_cast<char>(i + 1 < lines ? 0xFF : 0xFE));
         }
     }
@@ -48,7 +51,7 @@ TPuzzleSet MakeSet(const char* name, int files, int columns, int rows) {
 }
 
 const TPuzzleSet& LargeSet() {
-    static const TPuzzleSet set = MakeSet("large", 1, 2000, 2000);
+    static const TPuzzleSet set = MakeSet("large", 1, 900, 900);
     return set;
 }
 const TPuzzleSet& SmallSet() {
@@ -143,6 +146,6 @@ void BM_SmallFiles(benchmark::State& state) { Ratios(state, SmallSet()); }
 
 }  // namespace
 
-// One 2000 x 2000 clue set, and 1,000 files of 15 x 15.
+// One 900 x 900 clue set (a puzzle holds at most a million cells), and 1,000 files of 15 x 15.
 BENCHMARK(BM_LargeFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SmallFiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
