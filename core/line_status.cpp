@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/solver_line.h"
-#include "lib/work_bands.h"
+#include "pm/dos/work_bands.h"
 
 namespace {
 

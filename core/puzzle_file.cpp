@@ -13,7 +13,7 @@
 #include "core/puzzle_format.h"
 #include "lib/ini_file.h"
 #include "lib/ini_value.h"
-#include "lib/work_bands.h"
+#include "pm/dos/work_bands.h"
 #include "pm/dos/pmdos.h"
 
 using namespace puzzle_format;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "lib/ini_line.h"
+#include "pm/dos/work_bands.h"
 
 namespace {
 
@@ -32,42 +33,96 @@ bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 }  // namespace
 
-void TIniLines::Load(std::unique_ptr<char[]> contents, std::uint32_t size) {
-    text = std::move(contents);
-    textSize = size;
-    records.clear();
-    if (size == 0) return;
+struct TIniLines::TSplit {
+    std::vector<TRecord> records;
+    bool anyLine = false;           // a line starts in the part
+    bool firstKeptWithText = false; // its first line has a record and text
+    bool lastKept = false;          // its last line has a record
+    bool outweighs = false;         // its records would outweigh its text
+    bool noMemory = false;
+};
+
+void TIniLines::SplitLines(std::uint32_t from, std::uint32_t until, TSplit& split) const {
     const char* const begin = text.get();
-    const char* const end = begin + size;
+    const char* const end = begin + textSize;
+    // The first line that starts at or after from.
+    const char* cursor = begin + from;
+    if (from > 0) {
+        const char* feed = static_cast<const char*>(std::memchr(cursor - 1, '\n', static_cast<std::size_t>(end - cursor + 1)));
+        if (!feed || feed + 1 >= end) return;
+        cursor = feed + 1;
+    }
+    const char* const first = cursor;
     // Records of a file of tiny lines would outweigh its text: only the lines with text keep it.
     // Told from the part read so far, before the records grow large.
-    const auto outweigh = [&](std::size_t count, const char* read) {
-        return 4 * count > 3 * static_cast<std::size_t>(read - begin) + 4096;
+    const auto outweigh = [first](std::size_t count, const char* read) {
+        return 4 * count > 3 * static_cast<std::size_t>(read - first) + 4096;
     };
-    const std::size_t mostRecords = (3 * std::size_t{size} + 4096) / 4 + 1;
+    const std::size_t mostRecords = (3 * std::size_t{until - from} + 4096) / 4 + 1;
+    std::vector<TRecord>& out = split.records;
     // A guess of the line count, grown when short; lines of puzzle files run to kilobytes.
-    records.reserve(std::min<std::size_t>(size / 256 + 16, mostRecords));
-    const char* cursor = begin;
+    out.reserve(std::min<std::size_t>((until - from) / 256 + 16, mostRecords));
     bool last = false;
     bool follows = false;  // the last record is of the line before this one
-    while (!last) {
+    while (!last && cursor < begin + until) {
         std::string_view line, name, value;
         last = NextIniLine(cursor, end, line);
         const std::string_view trimmed = TrimIniLine(line);
         const std::int16_t kind = ClassifyIniLine(trimmed, last, name, value);
+        if (!split.anyLine) split.firstKeptWithText = kind != 0 && !trimmed.empty();
+        split.anyLine = true;
+        split.lastKept = kind != 0;
         if (kind == 0) {
             follows = false;
             continue;
         }
-        if (outweigh(records.size() + 1, cursor)) {
-            records = {};
-            return LoadCompacted();
+        if (outweigh(out.size() + 1, cursor)) {
+            split.outweighs = true;
+            out = {};
+            return;
         }
-        if (records.size() == records.capacity()) records.reserve(std::min(2 * records.size(), mostRecords));
+        if (out.size() == out.capacity()) out.reserve(std::min(2 * out.size(), mostRecords));
         const auto at = static_cast<std::uint32_t>(trimmed.empty() ? 0 : trimmed.data() - begin);
-        if (follows && !trimmed.empty()) records.back() |= endsAtNextBit;
-        records.push_back(Record(at, CodeOf(kind), false));
+        if (follows && !trimmed.empty()) out.back() |= endsAtNextBit;
+        out.push_back(Record(at, CodeOf(kind), false));
         follows = true;
+    }
+}
+
+void TIniLines::Load(std::unique_ptr<char[]> contents, std::uint32_t size, std::int32_t parts) {
+    text = std::move(contents);
+    textSize = size;
+    records.clear();
+    if (size == 0) return;
+    constexpr std::size_t bytesPerPart = std::size_t{2} << 20;
+    const std::int32_t partCount = parts > 0 ? parts : BandCount(size, bytesPerPart);
+    std::vector<TSplit> splits(static_cast<std::size_t>(partCount));
+    const auto start = [&](std::int64_t part) { return static_cast<std::uint32_t>(std::uint64_t{size} * part / partCount); };
+    ForBands(partCount, partCount, [&](std::int32_t, std::int64_t part, std::int64_t) {
+        TSplit& split = splits[static_cast<std::size_t>(part)];
+        try {
+            SplitLines(start(part), start(part + 1), split);
+        } catch (const std::bad_alloc&) {
+            split = TSplit{};
+            split.noMemory = true;
+        }
+    });
+    std::size_t total = 0;
+    for (const TSplit& part : splits) {
+        if (part.noMemory) throw std::bad_alloc();
+        if (part.outweighs) return LoadCompacted();
+        total += part.records.size();
+    }
+    records = std::move(splits.front().records);
+    records.reserve(total);
+    // A part's first line follows the last line of the part before that had one.
+    bool lastKept = splits.front().lastKept;
+    for (std::size_t i = 1; i < splits.size(); ++i) {
+        const TSplit& part = splits[i];
+        if (!part.anyLine) continue;
+        if (lastKept && part.firstKeptWithText && !records.empty()) records.back() |= endsAtNextBit;
+        records.insert(records.end(), part.records.begin(), part.records.end());
+        lastKept = part.lastKept;
     }
 }
 

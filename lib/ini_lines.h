@@ -23,9 +23,10 @@ public:
     TIniLines(const TIniLines&) = delete;
     TIniLines& operator=(const TIniLines&) = delete;
 
-    // Takes the file's text (size below maxSize) and splits it into records.
+    // Takes the file's text (size below maxSize) and splits it into records, in parts of the
+    // text on a few cores when it is large (parts: how many, or 0 to choose by the size).
     // Throws std::bad_alloc when there is no memory for them.
-    void Load(std::unique_ptr<char[]> contents, std::uint32_t size);
+    void Load(std::unique_ptr<char[]> contents, std::uint32_t size, std::int32_t parts = 0);
 
     std::int32_t Count() const { return static_cast<std::int32_t>(records.size()); }
     // Bytes of the file's text.
@@ -71,6 +72,10 @@ private:
     // Load's way for a text of mostly blank lines: the text is rewritten to hold only the
     // lines with text, so that it costs next to nothing beside the records.
     void LoadCompacted();
+    // The records of the lines that start in [from, until) of the text: Load splits a large
+    // text in parts on a few cores.
+    struct TSplit;
+    void SplitLines(std::uint32_t from, std::uint32_t until, TSplit& split) const;
 
     // The trimmed line of a text record.
     std::string_view TextLine(std::size_t line) const;

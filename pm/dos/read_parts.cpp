@@ -2,21 +2,18 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "pm/dos/detail/errno_map.h"
+#include "pm/dos/work_bands.h"
 
 namespace pmdos_detail {
 
 namespace {
 
 constexpr ULONG kPartBytes = ULONG{2} << 20;  // below this a thread costs more than it saves
-constexpr unsigned kMostParts = 4;            // beyond this the memory sets the pace
 
 struct Part {
     ULONG count = 0;
@@ -44,24 +41,14 @@ APIRET ReadFromPosition(int fd, char* at, ULONG count, ULONG& done) {
     done = 0;
     const off_t start = ::lseek(fd, 0, SEEK_CUR);
     if (start < 0) return ApiretFromErrno(errno);
-    const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), kMostParts));
-    const ULONG partCount = std::max<ULONG>(1, std::min<ULONG>(cores, count / kPartBytes));
-    std::vector<Part> parts(partCount);
-    const auto from = [&](ULONG part) { return static_cast<ULONG>(std::uint64_t{count} * part / partCount); };
-    for (ULONG i = 0; i < partCount; ++i) parts[i].count = from(i + 1) - from(i);
-    {
-        std::vector<std::jthread> helpers;
-        helpers.reserve(partCount);
-        for (ULONG i = 1; i < partCount; ++i) {
-            const auto read = [&, i] { ReadPart(fd, at + from(i), start + from(i), parts[i]); };
-            try {
-                helpers.emplace_back(read);
-            } catch (const std::system_error&) {
-                read();  // no thread to be had
-            }
-        }
-        ReadPart(fd, at, start, parts[0]);
-    }
+    const std::int32_t partCount = BandCount(count, kPartBytes);
+    std::vector<Part> parts(static_cast<std::size_t>(partCount));
+    const auto from = [&](std::int64_t part) { return static_cast<ULONG>(std::uint64_t{count} * part / partCount); };
+    ForBands(partCount, partCount, [&](std::int32_t, std::int64_t part, std::int64_t) {
+        Part& read = parts[static_cast<std::size_t>(part)];
+        read.count = from(part + 1) - from(part);
+        ReadPart(fd, at + from(part), start + from(part), read);
+    });
     // What was read is the run of bytes from the start up to the first part that came short:
     // bytes after it may be of a file that changed meanwhile.
     int error = 0;

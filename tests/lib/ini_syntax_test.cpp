@@ -1,8 +1,11 @@
 // Tests of the INI line syntax: splitting, trimming, classification and the text written back.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 
+#include "lib/ini_lines.h"
 #include "tests/lib/ini_test_support.h"
 
 namespace {
@@ -77,6 +80,32 @@ TEST(IniSyntax, MostlyBlankFileLooksUpAsAnyOther) {
     ini.SetString("T", "n", "1");
     EXPECT_EQ(ini.FindKey("T", "n", false), 56);
     ini.Release();
+}
+
+// Every line as the records give it back, and the text written back.
+std::string LinesOf(const std::string& bytes, std::int32_t parts) {
+    std::unique_ptr<char[]> text(new char[bytes.size() + 1]);
+    std::memcpy(text.get(), bytes.data(), bytes.size());
+    TIniLines lines;
+    lines.Load(std::move(text), static_cast<std::uint32_t>(bytes.size()), parts);
+    std::string out;
+    for (std::int32_t i = 0; i < lines.Count(); ++i)
+        out += std::to_string(lines.Kind(i)) + "|" + std::string(lines.Name(i)) + "|" + std::string(lines.Value(i)) + "\n";
+    lines.WriteText([&out](const std::string& piece) {
+        out += piece;
+        return true;
+    });
+    return out;
+}
+
+// A large text is split in parts on a few cores: wherever the parts meet, the lines are those
+// of one pass.
+TEST(IniSyntax, TextsSplitInPartsGiveTheLinesOfOnePass) {
+    for (const SyntaxCase& c : kSyntaxCases) {
+        SCOPED_TRACE(c.what);
+        const std::string whole = LinesOf(c.bytes, 1);
+        for (std::int32_t parts = 2; parts <= 9; ++parts) ASSERT_EQ(LinesOf(c.bytes, parts), whole) << parts << " parts";
+    }
 }
 
 TEST(IniSyntax, ALongLineIsOneRecord) {
