@@ -72,7 +72,7 @@ public:
     // --- The clue bands as the window shows them (clue_bands.cpp) ---
     // A band that would take more than three quarters of the window shows the lines of it
     // nearest the grid that fit there; the wheel over it brings in the others.
-    LONG ShownBandRows() const { return ShownBandRowsAt(cellPixels); }  // column-clue rows
+    LONG ShownBandRows() const;  // column-clue rows
     LONG ShownBandCols() const;  // row-clue columns
     LONG FirstBandRow() const;   // the top one of the rows shown
     LONG FirstBandCol() const;   // the leftmost of the columns shown
@@ -156,8 +156,6 @@ private:
     // The cursor cell's interior in the window.
     std::optional<RECTL> CursorRect() const;
 
-    // The column-clue rows shown at a cell size of C pixels.
-    LONG ShownBandRowsAt(LONG C) const;
     // The wheel's cells over a cut band at (x, y): true when they moved that band.
     bool WheelMovedBand(HWND hwnd, LONG cells, bool horizontal, POINTL at);
 

@@ -14,9 +14,9 @@ LONG ShownDepth(LONG fixed, LONG C, LONG M, LONG side) {
 
 }  // namespace
 
-LONG TCellsWnd::ShownBandRowsAt(LONG C) const {
+LONG TCellsWnd::ShownBandRows() const {
     if (!HasPuzzle()) return 0;
-    return ShownDepth(Puzzle().fixedRows, C, SignWidth(), clientRect.yTop);
+    return ShownDepth(Puzzle().fixedRows, cellPixels, SignWidth(), clientRect.yTop);
 }
 
 LONG TCellsWnd::ShownBandCols() const {
