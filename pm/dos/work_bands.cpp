@@ -1,5 +1,7 @@
 #include "pm/dos/work_bands.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -107,10 +109,21 @@ void RunOnNewThreads(std::int32_t bands, const std::function<void(std::int32_t)>
     run(0);
 }
 
+// The cores this process may run on: fewer than the machine has under taskset or a cpuset.
+unsigned UsableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 }  // namespace
 
 std::int32_t BandCount(std::size_t amount, std::size_t perBand) {
-    const std::size_t cores = std::max(1u, std::min(std::thread::hardware_concurrency(), mostBands));
+    static const unsigned usable = UsableCores();
+    const std::size_t cores = std::max(1u, std::min(usable, mostBands));
     return static_cast<std::int32_t>(std::min(cores, amount / std::max<std::size_t>(perBand, 1) + 1));
 }
 
