@@ -76,6 +76,9 @@ public:
     LONG ShownBandCols() const;  // row-clue columns
     LONG FirstBandRow() const;   // the top one of the rows shown
     LONG FirstBandCol() const;   // the leftmost of the columns shown
+    // Whether a band of depth pixels, its sign strip included, takes more than three quarters of
+    // a window side of side pixels.
+    static bool BandTooDeep(LONG depth, LONG side);
 
     // --- Zoom (zoom.cpp): the numbers font's size in the settings, and the cell size with it ---
     // One step in or out, keeping the picture's point under (x, y) of the window where it is.

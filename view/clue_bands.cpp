@@ -8,11 +8,13 @@ namespace {
 
 // Of a band of fixed lines, C pixels each, beside a sign strip of M, in a window side of side.
 LONG ShownDepth(LONG fixed, LONG C, LONG M, LONG side) {
-    if (fixed <= 0 || C <= 0 || 4 * (fixed * C + M) <= 3 * side) return std::max<LONG>(fixed, 0);
+    if (fixed <= 0 || C <= 0 || !TCellsWnd::BandTooDeep(fixed * C + M, side)) return std::max<LONG>(fixed, 0);
     return std::clamp<LONG>((3 * side / 4 - M) / C, 1, fixed);
 }
 
 }  // namespace
+
+bool TCellsWnd::BandTooDeep(LONG depth, LONG side) { return 4 * depth > 3 * side; }
 
 LONG TCellsWnd::ShownBandRows() const {
     if (!HasPuzzle()) return 0;

@@ -66,8 +66,8 @@ void TCellsWnd::ZoomToFit(HWND hwnd) {
 void TCellsWnd::ZoomOutForGrid(HWND hwnd) {
     const auto bandsTooDeep = [this] {
         const LONG M = SignWidth();
-        return 4 * (Puzzle().fixedCols * cellPixels + M) > 3 * clientRect.xRight ||
-               4 * (Puzzle().fixedRows * cellPixels + M) > 3 * clientRect.yTop;
+        return BandTooDeep(Puzzle().fixedCols * cellPixels + M, clientRect.xRight) ||
+               BandTooDeep(Puzzle().fixedRows * cellPixels + M, clientRect.yTop);
     };
     if (!HasPuzzle() || cellPixels <= 0 || !bandsTooDeep()) return;
     for (LONG pixels = FontPixels(hwnd); bandsTooDeep();) {

@@ -35,7 +35,7 @@ public:
         nextBand = 0;
         doneBands = 0;
         ++generation;
-        AddHelpers(lock, static_cast<std::size_t>(bands - 1));
+        AddHelpers(static_cast<std::size_t>(bands - 1));
         lock.unlock();
         wake.notify_all();
         TakeBands();
@@ -48,8 +48,8 @@ public:
 private:
     TWorkerPool() = default;
 
-    // More helpers while fewer than wanted; as many as the system gives.
-    void AddHelpers(std::unique_lock<std::mutex>&, std::size_t wanted) {
+    // More helpers while fewer than wanted, as many as the system gives; with state held.
+    void AddHelpers(std::size_t wanted) {
         while (helpers < wanted) {
             try {
                 std::thread(&TWorkerPool::Help, this, generation - 1).detach();
